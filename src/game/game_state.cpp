@@ -1,0 +1,66 @@
+#include "game/game_state.h"
+
+namespace mvx {
+
+void RegisterFile::SetName(int i, std::string name) {
+  names_[static_cast<std::size_t>(i)] = std::move(name);
+  ++generation_;
+}
+
+int RegisterFile::FindByName(std::string_view text) const {
+  if (text.empty()) return 0;  // an unnamed register is not named ""
+  for (int i = 1; i <= RegisterCount; ++i)
+    if (names_[static_cast<std::size_t>(i)] == text) return i;
+  return 0;
+}
+
+int RegisterFile::FindLastByName(std::string_view text) const {
+  if (text.empty()) return 0;
+  for (int i = RegisterCount; i >= 1; --i)
+    if (names_[static_cast<std::size_t>(i)] == text) return i;
+  return 0;
+}
+
+void RegisterFile::ResetNumbered() {
+  for (int i = 1; i <= RegisterCount; ++i) {
+    values_[static_cast<std::size_t>(i)] = 0;
+    names_[static_cast<std::size_t>(i)].clear();
+  }
+  ++generation_;
+}
+
+GameState::GameState() { FunctionSlots[1] = DefaultStartScript; }
+
+void GameState::ClearLinks() {
+  for (auto& l : Links) l.active = 0;
+}
+
+std::string_view GameState::ObjectField(int index, int line) const {
+  if (index < 0) return {};
+  std::size_t at = static_cast<std::size_t>(index) * kObjLines + static_cast<std::size_t>(line);
+  if (at >= ObjectList.size()) return {};
+  return ObjectList[at];
+}
+
+bool GameState::ObjectFlag(int index, int flag) const {
+  std::string_view flags = ObjectField(index, kObjFlags);
+  std::size_t pos = static_cast<std::size_t>(flag - 1);
+  return flag >= 1 && pos < flags.size() && flags[pos] == 'X';
+}
+
+int GameState::CountObjects(std::string_view where) const {
+  if (ObjectList.empty()) return 0;
+  const int last = static_cast<int>((ObjectList.size() - 1) / kObjLines);
+  int n = 0;
+  if (where == "loc") {
+    for (int k = 0; k <= last; ++k)
+      if (!ObjectFlag(k, 1) && ObjectField(k, kObjPlace) == CurrentLocation && !ObjectFlag(k, 8))
+        ++n;
+  } else if (where == "jog") {
+    for (int k = 0; k <= last; ++k)
+      if (ObjectFlag(k, 1) && ObjectField(k, kObjPlace) == PlayerName) ++n;
+  }
+  return n;
+}
+
+}  // namespace mvx

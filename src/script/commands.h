@@ -1,0 +1,47 @@
+// The commands' prepare and run functions, referenced by the command table.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mvx {
+
+class Game;
+struct LineCode;
+
+// Registers, text buffer and control flow.
+void PrepareRegisterValue(LineCode& code);  // r,v
+void PrepareRegisterOnly(LineCode& code);   // r (the whole argument)
+void PrepareCompare(LineCode& code);        // r,v,label
+void PrepareLoop(LineCode& code);           // r,label
+void PrepareGoto(LineCode& code);           // label
+int CmdReg(Game& g, const LineCode& c);
+int CmdRnd(Game& g, const LineCode& c);
+int CmdAdd(Game& g, const LineCode& c);
+int CmdSub(Game& g, const LineCode& c);
+int CmdMul(Game& g, const LineCode& c);
+int CmdDiv(Game& g, const LineCode& c);
+int CmdInc(Game& g, const LineCode& c);
+int CmdDec(Game& g, const LineCode& c);
+int CmdDef(Game& g, const LineCode& c);
+int CmdSeEqual(Game& g, const LineCode& c);
+int CmdSeDiffer(Game& g, const LineCode& c);
+int CmdSeGreater(Game& g, const LineCode& c);
+int CmdSeLess(Game& g, const LineCode& c);
+int CmdLoop(Game& g, const LineCode& c);
+int CmdGoto(Game& g, const LineCode& c);
+int CmdFim(Game& g, const LineCode& c);
+int CmdScript(Game& g, const LineCode& c);
+int CmdStrSet(Game& g, const LineCode& c);
+int CmdStrAdd(Game& g, const LineCode& c);
+int CmdStrShow(Game& g, const LineCode& c);
+
+// Timers, runtime script and function slots.
+int CmdTimer(Game& g, const LineCode& c);
+int CmdRuntime(Game& g, const LineCode& c);
+int CmdFncdef(Game& g, const LineCode& c);
+
+// The expansion of a "str+" word.
+std::string ExpandWord(Game& g, std::string_view word);
+
+}  // namespace mvx
