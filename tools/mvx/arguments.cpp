@@ -1,0 +1,133 @@
+#include "arguments.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace mvx::tool {
+
+namespace {
+
+const OptionSpec* FindOption(const Subcommand& spec, std::string_view name) {
+  for (const OptionSpec& o : spec.options)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+std::string OptionSynopsis(const OptionSpec& o) {
+  std::string s = "[";
+  s.append(o.name);
+  if (!o.valueName.empty()) s.append(" ").append(o.valueName);
+  s.append("]");
+  return s;
+}
+
+}  // namespace
+
+std::optional<Arguments> Arguments::Parse(const Subcommand& spec,
+                                          const std::vector<std::string_view>& args,
+                                          std::string& error) {
+  Arguments out;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view a = args[i];
+    // "-" alone is an operand (standard input or output); "--" ends the options.
+    if (optionsEnded || a.size() < 2 || a[0] != '-') {
+      out.operands_.emplace_back(a);
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string_view name = a;
+    std::optional<std::string_view> inlineValue;
+    if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string_view::npos) {
+      name = a.substr(0, eq);
+      inlineValue = a.substr(eq + 1);
+    }
+    const OptionSpec* o = FindOption(spec, name);
+    if (!o) {
+      error = "opção desconhecida: " + std::string(name);
+      return std::nullopt;
+    }
+    std::string value;
+    if (o->valueName.empty()) {
+      if (inlineValue) {
+        error = "a opção " + std::string(name) + " não leva valor";
+        return std::nullopt;
+      }
+    } else if (inlineValue) {
+      value = std::string(*inlineValue);
+    } else if (i + 1 < args.size()) {
+      value = std::string(args[++i]);
+    } else {
+      error = "falta o valor de " + std::string(name);
+      return std::nullopt;
+    }
+    if (out.Flag(name) || out.Value(name)) {
+      error = "opção repetida: " + std::string(name);
+      return std::nullopt;
+    }
+    out.options_.emplace_back(std::string(name), std::move(value));
+  }
+  const int n = static_cast<int>(out.operands_.size());
+  if (n < spec.minOperands) {
+    error = "faltam argumentos";
+    return std::nullopt;
+  }
+  if (n > spec.maxOperands) {
+    error = "argumento a mais: " + out.operands_[static_cast<std::size_t>(spec.maxOperands)];
+    return std::nullopt;
+  }
+  return out;
+}
+
+bool Arguments::Flag(std::string_view name) const {
+  for (const auto& [n, v] : options_)
+    if (n == name) return true;
+  return false;
+}
+
+std::optional<std::string> Arguments::Value(std::string_view name) const {
+  for (const auto& [n, v] : options_)
+    if (n == name) return v;
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> ParseCount(std::string_view text) {
+  std::int64_t v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || p != end || v < 0) return std::nullopt;
+  return v;
+}
+
+std::string UsageLine(const Subcommand& spec) {
+  std::string s = "mvx ";
+  s.append(spec.name);
+  if (!spec.operands.empty()) s.append(" ").append(spec.operands);
+  for (const OptionSpec& o : spec.options) s.append(" ").append(OptionSynopsis(o));
+  return s;
+}
+
+std::string UsageText() {
+  std::string s = "uso: mvx COMANDO [ARGUMENTOS]\n\ncomandos:\n";
+  for (const Subcommand& c : Subcommands()) {
+    s.append("  ").append(UsageLine(c)).append("\n      ").append(c.summary).append("\n");
+    for (const OptionSpec& o : c.options) {
+      std::string left(o.name);
+      if (!o.valueName.empty()) left.append(" ").append(o.valueName);
+      if (left.size() < 14) left.resize(14, ' ');
+      s.append("      ").append(left).append(" ").append(o.help).append("\n");
+    }
+  }
+  s.append("\nSem IN ou com \"-\", lê a entrada padrão; sem -o, escreve na saída padrão.\n");
+  return s;
+}
+
+int BadArguments(const Subcommand& spec, std::string_view reason) {
+  std::cerr << "mvx " << spec.name << ": " << reason << "\nuso: " << UsageLine(spec) << "\n";
+  return 2;
+}
+
+}  // namespace mvx::tool

@@ -1,0 +1,162 @@
+// mvx run: builds the game of a folder exactly as the game window does, with the headless
+// host, lets its timers tick, and prints the resulting state as one JSON object.
+#include <filesystem>
+#include <iostream>
+
+#include "commands.h"
+#include "game/game.h"
+#include "json_writer.h"
+#include "platform/headless/headless_host.h"
+#include "plain_io.h"
+
+namespace mvx::tool {
+
+namespace {
+
+void WriteState(JsonWriter& j, const Game& game, const HeadlessView& view) {
+  const GameState& s = game.State();
+  j.BeginObject();
+
+  j.Key("registers");
+  j.BeginObject();
+  for (int i = 0; i <= RegisterCount; ++i) {
+    if (s.Registers[i] == 0) continue;
+    j.Key(std::to_string(i));
+    j.Int(s.Registers[i]);
+  }
+  j.EndObject();
+
+  j.Key("names");
+  j.BeginObject();
+  for (int i = 0; i <= RegisterCount; ++i) {
+    if (s.Registers.Name(i).empty()) continue;
+    j.Key(std::to_string(i));
+    j.GameText(s.Registers.Name(i));
+  }
+  j.EndObject();
+
+  j.Key("message");
+  j.BeginArray();
+  for (const std::string& line : game.View().Message) j.GameText(line);
+  j.EndArray();
+
+  j.Key("status");
+  j.GameText(game.View().Status);
+  j.Key("location");
+  j.GameText(s.CurrentLocation);
+
+  j.Key("exits");
+  j.BeginObject(true);
+  j.Key("norte");
+  j.GameText(s.ExitNorth);
+  j.Key("sul");
+  j.GameText(s.ExitSouth);
+  j.Key("leste");
+  j.GameText(s.ExitEast);
+  j.Key("oeste");
+  j.GameText(s.ExitWest);
+  j.EndObject();
+
+  j.Key("textBuffer");
+  j.GameText(s.TextBuffer);
+
+  j.Key("slots");
+  j.BeginObject();
+  for (std::size_t i = 1; i < s.FunctionSlots.size(); ++i) {
+    if (s.FunctionSlots[i].empty()) continue;
+    j.Key(std::to_string(i));
+    j.GameText(s.FunctionSlots[i]);
+  }
+  j.EndObject();
+
+  j.Key("script");
+  j.GameText(s.CurrentScriptName);
+
+  j.Key("links");
+  j.BeginArray();
+  for (const TLink& l : s.Links) {
+    j.BeginObject(true);
+    j.Key("active");
+    j.Int(l.active);
+    j.Key("x");
+    j.Int(l.x);
+    j.Key("y");
+    j.Int(l.y);
+    j.Key("height");
+    j.Int(l.height);
+    j.Key("width");
+    j.Int(l.width);
+    j.Key("cursorKind");
+    j.Int(l.cursorKind);
+    j.Key("action");
+    j.Int(l.action);
+    j.Key("parameter");
+    j.GameText(l.parameter);
+    j.EndObject();
+  }
+  j.EndArray();
+
+  j.Key("timer1");
+  j.Bool(game.Timer1On());
+  j.Key("timer2");
+  j.BeginObject(true);
+  j.Key("on");
+  j.Bool(game.Timer2On());
+  j.Key("interval");
+  j.Int(game.Timer2Interval());
+  j.Key("target");
+  j.GameText(s.RuntimeTarget);
+  j.EndObject();
+
+  // Message boxes carry game text (script names, lines) in the game's encoding.
+  j.Key("errors");
+  j.BeginArray();
+  for (const std::string& e : view.errors) j.GameText(e);
+  j.EndArray();
+
+  j.EndObject();
+}
+
+// The folder's own name, the base name the game executable in it would have.
+std::string FolderName(const std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::canonical(folder, ec);
+  return ec ? std::string() : p.filename().string();
+}
+
+}  // namespace
+
+int RunGame(const Subcommand& self, const Arguments& args) {
+  const std::string folder = args.Operand(0);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec))
+    return BadArguments(self, "não é uma pasta: " + folder);
+
+  std::int64_t ticks[2] = {0, 0};
+  const char* tickOptions[2] = {"--ticks", "--ticks2"};
+  for (int i = 0; i < 2; ++i) {
+    if (const auto v = args.Value(tickOptions[i])) {
+      const auto n = ParseCount(*v);
+      if (!n) return BadArguments(self, std::string(tickOptions[i]) + " espera um número >= 0: " + *v);
+      ticks[i] = *n;
+    }
+  }
+  const std::string base = args.Value("--base").value_or(FolderName(folder));
+  if (base.empty()) return BadArguments(self, "não sei o nome base do jogo; use --base");
+
+  HeadlessHost host;
+  // Nothing else is pending without a window; a pump only lets virtual time pass, so that a
+  // wait on the clock that lets events run comes to its end.
+  host.events.onPump = [&host] { host.events.now += 1; };
+  Game game(host.AsHost(), PathsFromFolder(folder, base));
+  game.Create();
+  game.OnActivate();
+  for (std::int64_t i = 0; i < ticks[0] && game.Timer1On(); ++i) game.OnTimer1();
+  for (std::int64_t i = 0; i < ticks[1] && game.Timer2On(); ++i) game.OnTimer2();
+
+  JsonWriter json;
+  WriteState(json, game, host.view);
+  return WriteOutput(self.name, "", json.Text()) ? 0 : 1;
+}
+
+}  // namespace mvx::tool
