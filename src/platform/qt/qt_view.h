@@ -1,0 +1,44 @@
+// The core's view state shown in the game window's widgets: the message area, the status line
+// and the suggestion captions; failures no command handled go to a message box.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "platform/host.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace mvx {
+
+struct QtViewWidgets {
+  QPlainTextEdit* message = nullptr;       // Mensag
+  QLabel* status = nullptr;                // Stk
+  std::array<QLabel*, 3> suggestions{};    // Sg1, Sg2, Sg3
+  QWidget* dialogParent = nullptr;         // owner of the message boxes
+};
+
+class QtView : public View {
+ public:
+  explicit QtView(const QtViewWidgets& widgets) : w_(widgets) {}
+
+  void Changed(const ViewState& state, ViewPart part) override;
+  void ShowError(const std::string& text) override;
+  // Shows every part at once (the window's first picture of the state).
+  void ShowAll(const ViewState& state);
+
+  // Off: errors are only recorded, no modal box (tests).
+  void SetErrorBoxes(bool on) { errorBoxes_ = on; }
+  // The failures shown so far, as the player read them.
+  const QStringList& Errors() const { return errors_; }
+
+ private:
+  QtViewWidgets w_;
+  bool errorBoxes_ = true;
+  QStringList errors_;
+};
+
+}  // namespace mvx

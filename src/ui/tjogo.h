@@ -1,0 +1,69 @@
+// The game window: the screen, the message area, the phrase box, the status line and the
+// suggestions, with the Qt host the game runs through. Closing it ends the program.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "game/game.h"
+#include "platform/files.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QStackedWidget;
+
+namespace mvx {
+
+class PhraseBox;
+class QtEventPump;
+class QtTimers;
+class QtView;
+class ScreenView;
+
+class TJogo : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 660;
+  static constexpr int kHeight = 310;
+
+  // The game of the running executable's folder; passwords in the desktop's credential store.
+  explicit TJogo(QWidget* parent = nullptr);
+  // A game in a given folder with a given credential store (kept by the caller).
+  TJogo(GamePaths paths, CredentialStore& credentials, QWidget* parent = nullptr);
+  ~TJogo() override;
+
+  Game& GetGame() { return *game_; }
+  QtView& View() { return *view_; }
+  QtTimers& Timers() { return *timers_; }
+  ScreenView& Tela() { return *tela_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Start(GamePaths paths, CredentialStore& credentials);
+  void FirstActivation();
+  void CentreOnScreen();
+
+  std::unique_ptr<CredentialStore> ownedCredentials_;
+  DiskFiles files_;
+  std::unique_ptr<QtView> view_;
+  std::unique_ptr<QtEventPump> events_;
+  QtTimers* timers_ = nullptr;  // child object
+  std::unique_ptr<Game> game_;
+
+  QStackedWidget* abook_ = nullptr;
+  ScreenView* tela_ = nullptr;
+  QPlainTextEdit* mensag_ = nullptr;
+  PhraseBox* frase_ = nullptr;
+  QLabel* stk_ = nullptr;
+
+  bool activated_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace mvx
