@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/cp1252.h"
+#include "game/text_lines.h"
 #include "mvx/mini_json.h"
 #include "mvx/tool_runner.h"
 
@@ -183,7 +184,11 @@ TEST(Demo, BuiltFilesGiveTheirSourcesBack) {
     const ToolResult r = RunTool({"decode", "--utf8", (built / (name + ".scpt")).string()});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.err.empty()) << r.err;
-    EXPECT_EQ(r.out, ReadFile(entry.path()));
+    // Blank lines of a source are for the reader; a script file has none.
+    std::string expected;
+    for (const std::string& line : SplitLines(ReadFile(entry.path())))
+      if (!line.empty()) expected += line + "\n";
+    EXPECT_EQ(r.out, expected);
     ++scripts;
   }
   EXPECT_GT(scripts, 0);
