@@ -182,8 +182,8 @@ bool TJogo::event(QEvent* event) {
 void TJogo::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (activated_) return;
-  // Some platforms (offscreen, minimal) never activate a window: there the first show counts,
-  // once the show itself is over.
+  // Platforms with no window system behind them (minimal, offscreen) need not ever activate a
+  // window: there the first show counts, once the show itself is over.
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
     QMetaObject::invokeMethod(this, &TJogo::FirstActivation, Qt::QueuedConnection);
