@@ -23,8 +23,10 @@ class ScreenView;
 class TJogo : public QWidget {
   Q_OBJECT
  public:
+  // The skin is 660 wide; the window is tall enough to hold every control of the layout, the
+  // lowest being the player's tray (40 high at y 388).
   static constexpr int kWidth = 660;
-  static constexpr int kHeight = 310;
+  static constexpr int kHeight = 440;
 
   // The game of the running executable's folder; passwords in the desktop's credential store.
   explicit TJogo(QWidget* parent = nullptr);

@@ -32,7 +32,12 @@ const Place kPlaces[] = {
 };
 
 TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
-  EXPECT_EQ(W().size(), QSize(660, 310));
+  EXPECT_EQ(W().size(), QSize(660, 440));
+  // Every control lies inside the window.
+  for (QWidget* child : W().findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(&W()) || child->parentWidget() != &W()) continue;
+    EXPECT_TRUE(W().rect().contains(child->geometry())) << child->objectName().toStdString();
+  }
   EXPECT_EQ(W().minimumSize(), W().maximumSize()) << "the window has a fixed size";
   for (const Place& p : kPlaces) {
     SCOPED_TRACE(p.name);
