@@ -5,7 +5,9 @@
 #include "game/script_file.h"
 #include "parser/messages.h"
 #include "platform/files.h"
+#include "script/command_table.h"
 #include "script/execute_line.h"
+#include "script/line_code.h"
 
 namespace mvx {
 
@@ -119,10 +121,23 @@ void Game::RunList(ScriptList& list, std::int32_t& counter, bool runtime) {
   // CurrentScript and LineCounter).
   while (counter >= 0 && static_cast<std::size_t>(counter) < list.size()) {
     const std::int32_t at = counter;
+    // Labels, comments, empty lines and unknown words do nothing: step over them without the
+    // cost of a call. Nothing can observe the difference, as no event runs between lines.
+    const LineCode* code = list.CachedCode(static_cast<std::size_t>(at));
+    if (code && !code->command) {
+      counter = at + 1;
+      continue;
+    }
     int r;
     try {
       state_.RuntimeMark = runtime;
-      r = ExecuteListLine(*this, list, static_cast<std::size_t>(at));
+      if (code) {
+        // The parsed line is at hand: run it here, as ExecuteListLine would.
+        ScriptList::Busy busy(list);
+        r = code->command->run(*this, *code);
+      } else {
+        r = ExecuteListLine(*this, list, static_cast<std::size_t>(at));
+      }
       state_.RuntimeMark = false;
     } catch (ScriptError& e) {
       state_.RuntimeMark = false;

@@ -99,8 +99,7 @@ Operand::Operand(std::string_view text) {
   }
 }
 
-std::int32_t Operand::Eval(const RegisterFile& registers) const {
-  if (!byName_) return value_;
+std::int32_t Operand::EvalName(const RegisterFile& registers) const {
   if (generation_ != registers.NamesGeneration()) {
     reg_ = registers.FindByName(name_);
     generation_ = registers.NamesGeneration();
@@ -121,8 +120,7 @@ RegisterRef::RegisterRef(std::string_view text) {
   }
 }
 
-int RegisterRef::Resolve(const RegisterFile& registers) const {
-  if (!byName_) return index_;
+int RegisterRef::ResolveName(const RegisterFile& registers) const {
   if (generation_ != registers.NamesGeneration()) {
     reg_ = registers.FindByName(name_);
     generation_ = registers.NamesGeneration();
@@ -139,11 +137,9 @@ std::string LabelLine(std::string_view label) {
   return std::string(trimmed.data(), trimmed.size());
 }
 
-int JumpLabel::Find(const ScriptList& list) const {
-  if (version_ != list.version()) {
-    index_ = list.FindLine(line_);
-    version_ = list.version();
-  }
+int JumpLabel::Search(const ScriptList& list) const {
+  index_ = list.FindLine(line_);
+  version_ = list.version();
   return index_;
 }
 

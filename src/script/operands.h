@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/script_list.h"
+
 namespace mvx {
 
 class RegisterFile;
-class ScriptList;
 
 // Takes the next field: the text before the first "," (the rest becomes the text after it), or
 // an empty field when the rest holds no "," (the rest then stays as it was).
@@ -32,9 +33,13 @@ class Operand {
  public:
   Operand() = default;
   explicit Operand(std::string_view text);
-  std::int32_t Eval(const RegisterFile& registers) const;
+  std::int32_t Eval(const RegisterFile& registers) const {
+    return byName_ ? EvalName(registers) : value_;
+  }
 
  private:
+  std::int32_t EvalName(const RegisterFile& registers) const;
+
   bool byName_ = false;
   std::int32_t value_ = 0;
   std::string name_;
@@ -47,9 +52,13 @@ class RegisterRef {
  public:
   RegisterRef() = default;
   explicit RegisterRef(std::string_view text);
-  int Resolve(const RegisterFile& registers) const;
+  int Resolve(const RegisterFile& registers) const {
+    return byName_ ? ResolveName(registers) : index_;
+  }
 
  private:
+  int ResolveName(const RegisterFile& registers) const;
+
   bool byName_ = false;
   int index_ = 0;
   std::string name_;
@@ -66,9 +75,13 @@ class JumpLabel {
   JumpLabel() = default;
   explicit JumpLabel(std::string_view label) : line_(LabelLine(label)) {}
   // The index of the first line equal to the label, or -1.
-  int Find(const ScriptList& list) const;
+  int Find(const ScriptList& list) const {
+    return version_ == list.version() ? index_ : Search(list);
+  }
 
  private:
+  int Search(const ScriptList& list) const;
+
   std::string line_;
   mutable std::uint64_t version_ = 0;
   mutable int index_ = -1;
