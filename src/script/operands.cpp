@@ -72,7 +72,9 @@ std::int32_t EvalOperand(const RegisterFile& registers, std::string_view text) {
   if (text.empty()) return 0;
   const char c = text.front();
   if ((c >= '0' && c <= '9') || c == '-') return ParseNumber(text).value_or(0);
-  return registers[registers.FindByName(text)];
+  // A name that no register has reads 0, not register 0: the scratch register only takes writes.
+  const int r = registers.FindByName(text);
+  return r != 0 ? registers[r] : 0;
 }
 
 int RegisterIndex(const RegisterFile& registers, std::string_view text) {
@@ -104,7 +106,7 @@ std::int32_t Operand::EvalName(const RegisterFile& registers) const {
     reg_ = registers.FindByName(name_);
     generation_ = registers.NamesGeneration();
   }
-  return registers[reg_];
+  return reg_ != 0 ? registers[reg_] : 0;
 }
 
 RegisterRef::RegisterRef(std::string_view text) {
