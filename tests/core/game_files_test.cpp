@@ -300,6 +300,20 @@ TEST(GameClose, ThePasswordGoesToTheStoreAndNeverIntoTheFile) {
   EXPECT_EQ(g.host.credentials.Fetch("jogo"), std::optional<std::string>("s3gr3d0"));
 }
 
+TEST(GameClose, WithoutACredentialStoreNothingIsWrittenInTheClear) {
+  GameFolder folder;
+  folder.Data(".mvx", {"a", "b", "c", "s", "d", "ana", ""});
+  HeadlessHost host;
+  Host h = host.AsHost();
+  h.credentials = nullptr;
+  Game g(h, PathsFromFolder(folder.Dir().string(), "jogo"));
+  g.Create();
+  EXPECT_EQ(g.Senha, "");
+  g.Senha = "s3gr3d0";
+  g.Close();
+  EXPECT_EQ(folder.ReadRaw("jogo.mvx"), "a\r\nb\r\nc\r\ns\r\nd\r\nana\r\n\r\n");
+}
+
 TEST(GameClose, AStartedGameReadsBackWhatItWrote) {
   GameFolder folder;
   folder.Data(".mvx", {"a", "b", "c", "abertura", "d", "ana", "velha"});

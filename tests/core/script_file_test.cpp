@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 
 #include "core_fixture.h"
 #include "game/script_file.h"
@@ -153,6 +154,35 @@ TEST(ScriptFile, TheEditorsWriterReadsBack) {
   for (const auto& l : lines)
     if (!l.empty()) expected += EncodeAt(l, k) + "\r\n";
   EXPECT_EQ(file, expected);
+}
+
+TEST(ScriptFile, RandomBytesNeverCrashTheReader) {
+  std::mt19937 random(777);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> hex(0, 15);
+  std::uniform_int_distribution<int> length(0, 300);
+  for (int i = 0; i < 3000; ++i) {
+    std::string file;
+    const int n = length(random);
+    for (int k = 0; k < n; ++k) {
+      // Mostly hexadecimal digits and line ends, so that decoding gets far.
+      const int pick = byte(random);
+      if (pick < 200)
+        file.push_back("0123456789abcdefABCDEF"[hex(random)]);
+      else if (pick < 230)
+        file.push_back(pick & 1 ? '\r' : '\n');
+      else
+        file.push_back(static_cast<char>(byte(random)));
+    }
+    std::vector<std::string> out;
+    const DecodeResult r = DecodeScript(file, out);
+    if (r.ok) {
+      EXPECT_EQ(r.failedFileLine, 0);
+    } else {
+      EXPECT_GT(r.failedFileLine, 0);
+      EXPECT_LT(out.size(), static_cast<std::size_t>(r.failedFileLine));
+    }
+  }
 }
 
 TEST(LoadScriptFile, MissingDamagedAndGoodFiles) {
