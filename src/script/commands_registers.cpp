@@ -203,14 +203,14 @@ std::string ExpandWord(Game& g, std::string_view word) {
     if (s.Registers[nounRegister] != 0) {
       FindObjectOfNoun(g, s.Registers[nounRegister]);
       if (s.Registers[30] != 0)
-        return " " + std::string(s.ObjectField(s.Registers[30] - 1, kObjDescription));
+        return std::string(" ").append(s.ObjectField(s.Registers[30] - 1, kObjDescription));
     }
     return std::string(word);
   };
   if (word == "obj1") return object(32);
   if (word == "obj2") return object(33);
   if (const int r = s.Registers.FindByName(word); r != 0)
-    return " " + std::to_string(s.Registers[r]);
+    return std::string(" ").append(std::to_string(s.Registers[r]));
   return std::string(word);
 }
 
