@@ -28,8 +28,11 @@ void Game::Create() {
   if (settings.hasPasswordLine) {
     if (!settings.passwordLine.empty()) {
       Senha = settings.passwordLine;  // written by an older version; moves to the store on close
+      passwordLoaded_ = true;
     } else if (host_.credentials) {
-      Senha = host_.credentials->Fetch(paths_.baseName).value_or(std::string());
+      const auto stored = host_.credentials->Fetch(paths_.baseName);
+      Senha = stored.value_or(std::string());
+      passwordLoaded_ = stored.has_value();
     }
   }
 
@@ -50,10 +53,12 @@ void Game::Activate() {
 
 void Game::Close() {
   if (host_.credentials) {
-    if (Senha.empty())
-      host_.credentials->Erase(paths_.baseName);
-    else
+    // An empty field erases only a password this run loaded: a game started without line 6
+    // never saw the stored one and must not throw it away.
+    if (!Senha.empty())
       host_.credentials->Store(paths_.baseName, Senha);
+    else if (passwordLoaded_)
+      host_.credentials->Erase(paths_.baseName);
   }
   RewriteSettings(*host_.files, DataPath(".mvx"), Login);
 }

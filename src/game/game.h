@@ -116,6 +116,7 @@ class Game {
   ViewState view_;
   std::mt19937 random_;
   bool activated_ = false;
+  bool passwordLoaded_ = false;
   bool timer1On_ = false;
   bool timer2On_ = false;
   int timer2Interval_ = 1000;

@@ -2,9 +2,14 @@
 
 namespace mvx {
 
+std::uint64_t RegisterFile::NextGeneration() {
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
 void RegisterFile::SetName(int i, std::string name) {
   names_[static_cast<std::size_t>(i)] = std::move(name);
-  ++generation_;
+  generation_ = NextGeneration();
 }
 
 int RegisterFile::FindByName(std::string_view text) const {
@@ -26,7 +31,7 @@ void RegisterFile::ResetNumbered() {
     values_[static_cast<std::size_t>(i)] = 0;
     names_[static_cast<std::size_t>(i)].clear();
   }
-  ++generation_;
+  generation_ = NextGeneration();
 }
 
 GameState::GameState() { FunctionSlots[1] = DefaultStartScript; }

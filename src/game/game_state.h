@@ -56,7 +56,9 @@ class RegisterFile {
  private:
   std::array<std::int32_t, RegisterCount + 1> values_{};
   std::array<std::string, RegisterCount + 1> names_{};
-  std::uint64_t generation_ = 1;
+  std::uint64_t generation_ = NextGeneration();
+  // One counter for all register files, so a cached lookup can never match another game's.
+  static std::uint64_t NextGeneration();
 };
 
 struct GameState {
