@@ -12,6 +12,9 @@
 namespace mvx {
 
 class Files;
+class HttpClient;      // platform/http_client.h
+class ImageCodec;      // platform/image_codec.h
+class ArchiveLibrary;  // platform/archive_library.h
 
 // The text surfaces of the game window, kept as state by the core. The host shows them.
 struct ViewState {
@@ -72,6 +75,9 @@ struct Host {
   Timers* timers = nullptr;
   CredentialStore* credentials = nullptr;
   EditorLink* editor = nullptr;  // may stay null
+  HttpClient* http = nullptr;        // null: nothing is ever downloaded
+  ImageCodec* images = nullptr;      // null: no picture can be decoded
+  ArchiveLibrary* archives = nullptr;  // null: archives cannot be opened
 };
 
 // Keeps secrets in memory for the run only: used when no credential store answers.

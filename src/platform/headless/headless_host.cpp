@@ -18,6 +18,9 @@ Host HeadlessHost::AsHost() {
   h.timers = &timers;
   h.credentials = &credentials;
   h.editor = &editor;
+  h.http = http;
+  h.images = images;
+  h.archives = archives;
   return h;
 }
 

@@ -67,6 +67,10 @@ class HeadlessHost {
   HeadlessTimers timers;
   MemoryCredentialStore credentials;
   RecordingEditorLink editor;
+  // Outside services the tool or test plugs in; they stay owned by whoever made them.
+  HttpClient* http = nullptr;
+  ImageCodec* images = nullptr;
+  ArchiveLibrary* archives = nullptr;
 };
 
 }  // namespace mvx
