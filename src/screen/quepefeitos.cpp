@@ -1,0 +1,360 @@
+#include "screen/quepefeitos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace mvx {
+
+namespace {
+
+// ---- block moves ---------------------------------------------------------------------------
+
+// Copies the w x h block at (sx, sy) of src to (dx, dy) of dst, leaving out every pixel that
+// either picture lacks. src may be dst: overlapping blocks move as if the source were copied
+// first.
+void CopyBlock(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& dst, int dx, int dy) {
+  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  w = std::min({w, src.Width() - sx, dst.Width() - dx});
+  h = std::min({h, src.Height() - sy, dst.Height() - dy});
+  if (w <= 0 || h <= 0) return;
+  const std::size_t bytes = static_cast<std::size_t>(w) * 3;
+  const std::size_t srcOff = static_cast<std::size_t>(sx) * 3;
+  const std::size_t dstOff = static_cast<std::size_t>(dx) * 3;
+  // Within one picture a downward move must start at the bottom so no source row is overwritten
+  // before it is read; memmove takes care of the overlap inside a row.
+  const bool bottomUp = &src == &dst && dy > sy;
+  for (int j = 0; j < h; ++j) {
+    const int row = bottomUp ? h - 1 - j : j;
+    std::memmove(dst.Row(dy + row) + dstOff, src.Row(sy + row) + srcOff, bytes);
+  }
+}
+
+// ---- 3x3 convolutions ------------------------------------------------------------------------
+
+// Rows of the original picture with one zero pixel on each side, and zero rows above the first
+// and below the last: a skipped neighbour and a zero neighbour add the same nothing to a sum.
+class PaddedRows {
+ public:
+  explicit PaddedRows(const Bitmap& picture)
+      : picture_(picture), stride_(picture.Stride() + 6), rows_(3 * stride_, 0) {
+    Load(1, 0);
+    Load(2, 1);
+  }
+  // The padded rows y - 1, y and y + 1 of the picture as it was, while rows from y on are still
+  // unwritten. Advance before writing row y.
+  const std::uint8_t* Above() const { return Slot(0) + 3; }
+  const std::uint8_t* Here() const { return Slot(1) + 3; }
+  const std::uint8_t* Below() const { return Slot(2) + 3; }
+  void Advance(int nextY) {
+    first_ = (first_ + 1) % 3;
+    Load(2, nextY);
+  }
+
+ private:
+  std::uint8_t* Slot(int k) { return rows_.data() + ((first_ + k) % 3) * stride_; }
+  const std::uint8_t* Slot(int k) const { return rows_.data() + ((first_ + k) % 3) * stride_; }
+  void Load(int k, int y) {
+    std::uint8_t* slot = Slot(k) + 3;
+    if (y < picture_.Height())
+      std::memcpy(slot, picture_.Row(y), picture_.Stride());
+    else
+      std::memset(slot, 0, picture_.Stride());
+  }
+
+  const Bitmap& picture_;
+  std::size_t stride_;
+  std::vector<std::uint8_t> rows_;
+  int first_ = 0;
+};
+
+// Walks the rows so that the row function sees the original neighbourhood of each row while it
+// writes the row in place.
+template <typename RowFn>
+void ForEachPaddedRow(Bitmap& picture, RowFn&& rowFn) {
+  if (picture.Empty()) return;
+  PaddedRows rows(picture);
+  const std::size_t n = picture.Stride();
+  for (int y = 0; y < picture.Height(); ++y) {
+    if (y > 0) rows.Advance(y + 1);
+    rowFn(rows.Above(), rows.Here(), rows.Below(), picture.Row(y), n);
+  }
+}
+
+void BlurRow(const std::uint8_t* above, const std::uint8_t* here, const std::uint8_t* below,
+             std::uint8_t* out, std::size_t n, std::uint16_t* columns) {
+  // Sums of three rows first, so each output adds three column sums instead of nine pixels.
+  std::uint16_t* c = columns + 3;
+  for (std::ptrdiff_t i = -3; i < static_cast<std::ptrdiff_t>(n) + 3; ++i)
+    c[i] = static_cast<std::uint16_t>(above[i] + here[i] + below[i]);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto sum = static_cast<std::uint16_t>(c[i - 3] + c[i] + c[i + 3]);
+    out[i] = static_cast<std::uint8_t>(sum / 9);
+  }
+}
+
+void EmbossRow(const std::uint8_t* above, const std::uint8_t* here, const std::uint8_t* below,
+               std::uint8_t* out, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const int v = 128 - above[i - 3] - above[i] - here[i - 3] + here[i + 3] + below[i] +
+                  below[i + 3];
+    out[i] = static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+  }
+}
+
+// Any other kernel, worked out the long way in double precision as the effect defines it.
+void GenericConvolveRow(const std::uint8_t* above, const std::uint8_t* here,
+                        const std::uint8_t* below, std::uint8_t* out, std::size_t n,
+                        const Kernel3x3& kernel) {
+  const std::uint8_t* rows[3] = {above, here, below};
+  for (std::size_t i = 0; i < n; ++i) {
+    double sum = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        sum += kernel.weights[static_cast<std::size_t>((dx + 1) * 3 + dy + 1)] *
+               static_cast<double>(rows[dy + 1][static_cast<std::ptrdiff_t>(i) + dx * 3]);
+    const double v = sum / kernel.divisor + kernel.bias;
+    out[i] = !(v >= 0) ? 0 : v > 255 ? 255 : static_cast<std::uint8_t>(v);
+  }
+}
+
+bool SameKernel(const Kernel3x3& a, const Kernel3x3& b) {
+  return a.weights == b.weights && a.divisor == b.divisor && a.bias == b.bias;
+}
+
+// ---- grey ------------------------------------------------------------------------------------
+
+// Weights scaled by 2^16 and rounded up: the sum of the three entries exceeds the exact
+// 2^16 (2125 r + 7154 g + 721 b) / 10000 by less than 3, while the exact value, a multiple of
+// 2^16 / 10000, lies at least 6.55 below the next multiple of 2^16; so the shift truncates as
+// the exact sum would, and equal channels keep their value.
+struct GreyTables {
+  std::array<std::uint32_t, 256> r{}, g{}, b{};
+  GreyTables() {
+    for (std::uint32_t v = 0; v < 256; ++v) {
+      r[v] = static_cast<std::uint32_t>((2125ull * v * 65536 + 9999) / 10000);
+      g[v] = static_cast<std::uint32_t>((7154ull * v * 65536 + 9999) / 10000);
+      b[v] = static_cast<std::uint32_t>((721ull * v * 65536 + 9999) / 10000);
+    }
+  }
+};
+const GreyTables& Grey() {
+  static const GreyTables tables;
+  return tables;
+}
+
+// ---- fades -----------------------------------------------------------------------------------
+
+// StepToward without branches: the target clamped to [v - 8, v + 8].
+inline std::uint8_t StepTowardFast(int v, int t) {
+  return static_cast<std::uint8_t>(std::min(std::max(t, v - kFadeStepSize), v + kFadeStepSize));
+}
+
+void StepRowToward(std::uint8_t* row, const std::uint8_t* target, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) row[i] = StepTowardFast(row[i], target[i]);
+}
+
+}  // namespace
+
+// ---- filters ---------------------------------------------------------------------------------
+
+std::uint8_t ColorFilterChannel(std::uint8_t v, std::uint8_t f) {
+  const float factor = static_cast<float>(f / 255.0);
+  // v * factor + v is exact in double; the one rounding is to single precision.
+  const float w = static_cast<float>(static_cast<double>(v) * factor + v);
+  return w > 255.0f ? 255 : static_cast<std::uint8_t>(w);
+}
+
+void ColorFilter(Bitmap& picture, Rgb filter) {
+  std::array<std::uint8_t, 256> red, green, blue;
+  for (int v = 0; v < 256; ++v) {
+    red[static_cast<std::size_t>(v)] = ColorFilterChannel(static_cast<std::uint8_t>(v), filter.r);
+    green[static_cast<std::size_t>(v)] = ColorFilterChannel(static_cast<std::uint8_t>(v), filter.g);
+    blue[static_cast<std::size_t>(v)] = ColorFilterChannel(static_cast<std::uint8_t>(v), filter.b);
+  }
+  std::uint8_t* p = picture.Data();
+  const std::size_t n = picture.Stride() * static_cast<std::size_t>(picture.Height());
+  for (std::size_t i = 0; i < n; i += 3) {
+    p[i] = red[p[i]];
+    p[i + 1] = green[p[i + 1]];
+    p[i + 2] = blue[p[i + 2]];
+  }
+}
+
+void Convolve3x3(Bitmap& picture, const Kernel3x3& kernel) {
+  if (SameKernel(kernel, kBlurKernel)) {
+    std::vector<std::uint16_t> columns(picture.Stride() + 6);
+    ForEachPaddedRow(picture, [&](auto above, auto here, auto below, auto out, std::size_t n) {
+      BlurRow(above, here, below, out, n, columns.data());
+    });
+  } else if (SameKernel(kernel, kEmbossKernel)) {
+    ForEachPaddedRow(picture, EmbossRow);
+  } else {
+    ForEachPaddedRow(picture, [&](auto above, auto here, auto below, auto out, std::size_t n) {
+      GenericConvolveRow(above, here, below, out, n, kernel);
+    });
+  }
+}
+
+std::uint8_t GreyOf(Rgb c) {
+  const GreyTables& t = Grey();
+  return static_cast<std::uint8_t>((t.r[c.r] + t.g[c.g] + t.b[c.b]) >> 16);
+}
+
+void GreyScale(Bitmap& picture) {
+  const GreyTables& t = Grey();
+  std::uint8_t* p = picture.Data();
+  const std::size_t n = picture.Stride() * static_cast<std::size_t>(picture.Height());
+  for (std::size_t i = 0; i < n; i += 3) {
+    const auto g = static_cast<std::uint8_t>((t.r[p[i]] + t.g[p[i + 1]] + t.b[p[i + 2]]) >> 16);
+    p[i] = p[i + 1] = p[i + 2] = g;
+  }
+}
+
+void Scanline(Bitmap& picture, Rgb colour) {
+  if (picture.Empty()) return;
+  Bitmap line(picture.Width(), 1);
+  line.Fill(colour);
+  for (int y = 0; y < picture.Height(); y += 2)
+    std::memcpy(picture.Row(y), line.Row(0), picture.Stride());
+}
+
+void Mirror(Bitmap& picture, MirrorAxis axis) {
+  const int w = picture.Width(), h = picture.Height();
+  if (axis == MirrorAxis::kVert) {
+    for (int j = 0; j <= (h - 1) / 2; ++j)
+      std::swap_ranges(picture.Row(j), picture.Row(j) + picture.Stride(), picture.Row(h - 1 - j));
+    return;
+  }
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* row = picture.Row(y);
+    for (int j = 0; j <= (w - 1) / 2; ++j)
+      std::swap_ranges(row + j * 3, row + j * 3 + 3, row + (w - 1 - j) * 3);
+  }
+}
+
+void BlendAlpha(Bitmap& back, const Bitmap& source, std::uint8_t alpha) {
+  const int w = std::min(back.Width(), source.Width());
+  const int h = std::min(back.Height(), source.Height());
+  if (w <= 0) return;
+  const std::size_t n = static_cast<std::size_t>(w) * 3;
+  const unsigned a = alpha, keep = 256 - alpha;
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* d = back.Row(y);
+    const std::uint8_t* s = source.Row(y);
+    for (std::size_t i = 0; i < n; ++i)
+      d[i] = static_cast<std::uint8_t>((keep * d[i] + a * s[i]) >> 8);
+  }
+}
+
+// ---- transitions -----------------------------------------------------------------------------
+
+int StepDelayMs(std::int32_t register39) {
+  if (register39 == 0) return 20;
+  return register39 < 0 ? 0 : register39;
+}
+
+void FadeStepToColour(Bitmap& picture, Rgb colour) {
+  if (picture.Empty()) return;
+  Bitmap target(picture.Width(), 1);
+  target.Fill(colour);
+  for (int y = 0; y < picture.Height(); ++y)
+    StepRowToward(picture.Row(y), target.Row(0), picture.Stride());
+}
+
+void FadeStepToPicture(Bitmap& picture, const Bitmap& target) {
+  const int w = std::min(picture.Width(), target.Width());
+  const int h = std::min(picture.Height(), target.Height());
+  if (w <= 0) return;
+  for (int y = 0; y < h; ++y)
+    StepRowToward(picture.Row(y), target.Row(y), static_cast<std::size_t>(w) * 3);
+}
+
+void FadeOff(Bitmap& back, Rgb colour, EffectSteps& steps) {
+  for (int step = 0; step < kFadeSteps; ++step) {
+    FadeStepToColour(back, colour);
+    steps.ShowBackBuffer();
+    steps.StepDelay();
+  }
+}
+
+void FadeOn(Bitmap& back, const Bitmap& bufferX, Rgb colour, EffectSteps& steps) {
+  back.Fill(colour);
+  steps.StepDelay();
+  for (int step = 0; step < kFadeSteps; ++step) {
+    FadeStepToPicture(back, bufferX);
+    steps.Refresh();
+    steps.StepDelay();
+  }
+}
+
+void Persiana(Bitmap& back, const Bitmap& bufferX, int passes, EffectSteps& steps) {
+  if (passes < 3 || passes > 20) return;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int rows = back.Height() / passes;
+    for (int k = 0; k < rows; ++k) {
+      const int y = pass + passes * k;
+      CopyBlock(bufferX, 0, y, back.Width(), 1, back, 0, y);
+    }
+    steps.Refresh();
+    steps.StepDelay();
+  }
+}
+
+void ScrollUp(Bitmap& back, Bitmap& bufferX, EffectSteps& steps, int screenHeight) {
+  const int count = screenHeight / kScrollStepSize;
+  constexpr int s = kScrollStepSize;
+  for (int step = 0; step < count; ++step) {
+    const int w = back.Width(), h = back.Height();
+    CopyBlock(back, 0, s, w, h - s, back, 0, 0);
+    CopyBlock(bufferX, 0, 0, w, s, back, 0, h - s);
+    CopyBlock(bufferX, 0, s, bufferX.Width(), h - s, bufferX, 0, 0);
+    steps.Refresh();
+    steps.StepDelay();
+  }
+}
+
+void ScrollDown(Bitmap& back, Bitmap& bufferX, EffectSteps& steps, int screenHeight) {
+  const int count = screenHeight / kScrollStepSize;
+  constexpr int s = kScrollStepSize;
+  for (int step = 0; step < count; ++step) {
+    const int w = back.Width(), h = back.Height();
+    CopyBlock(back, 0, 0, w, h - s, back, 0, s);
+    CopyBlock(bufferX, 0, h - s, w, s, back, 0, 0);
+    CopyBlock(bufferX, 0, 0, bufferX.Width(), h - s, bufferX, 0, s);
+    steps.Refresh();
+    steps.StepDelay();
+  }
+}
+
+void ScrollDir(Bitmap& back, Bitmap& bufferX, EffectSteps& steps, int screenWidth) {
+  const int count = screenWidth / kScrollStepSize;
+  constexpr int s = kScrollStepSize;
+  for (int step = 0; step < count; ++step) {
+    const int w = back.Width(), h = back.Height();
+    CopyBlock(back, s, 0, w - s, h, back, 0, 0);
+    CopyBlock(bufferX, 0, 0, s, h, back, w - s, 0);
+    CopyBlock(bufferX, s, 0, w - s, bufferX.Height(), bufferX, 0, 0);
+    steps.Refresh();
+    steps.StepDelay();
+  }
+}
+
+void ScrollEsq(Bitmap& back, Bitmap& bufferX, EffectSteps& steps, int screenWidth) {
+  const int count = screenWidth / kScrollStepSize;
+  constexpr int s = kScrollStepSize;
+  for (int step = 0; step < count; ++step) {
+    const int w = back.Width(), h = back.Height();
+    CopyBlock(back, 0, 0, w - s, h, back, s, 0);
+    CopyBlock(bufferX, w - s, 0, s, h, back, 0, 0);
+    CopyBlock(bufferX, 0, 0, w - s, bufferX.Height(), bufferX, s, 0);
+    steps.Refresh();
+    steps.StepDelay();
+  }
+}
+
+}  // namespace mvx
