@@ -128,30 +128,26 @@ bool SameKernel(const Kernel3x3& a, const Kernel3x3& b) {
 
 // ---- grey ------------------------------------------------------------------------------------
 
-// Weights scaled by 2^16 and rounded up: the sum of the three entries exceeds the exact
-// 2^16 (2125 r + 7154 g + 721 b) / 10000 by less than 3, while the exact value, a multiple of
-// 2^16 / 10000, lies at least 6.55 below the next multiple of 2^16; so the shift truncates as
-// the exact sum would, and equal channels keep their value.
-struct GreyTables {
-  std::array<std::uint32_t, 256> r{}, g{}, b{};
-  GreyTables() {
-    for (std::uint32_t v = 0; v < 256; ++v) {
-      r[v] = static_cast<std::uint32_t>((2125ull * v * 65536 + 9999) / 10000);
-      g[v] = static_cast<std::uint32_t>((7154ull * v * 65536 + 9999) / 10000);
-      b[v] = static_cast<std::uint32_t>((721ull * v * 65536 + 9999) / 10000);
-    }
-  }
-};
-const GreyTables& Grey() {
-  static const GreyTables tables;
-  return tables;
+// Exact truncation of (2125 r + 7154 g + 721 b) / 10000 in 16-bit arithmetic, so that vectors
+// hold many pixels. The weights rounded down to 1/256 (54, 183, 18) sum to 255/256 and fall short
+// of the exact ones by at most 255/256 in all, so their quotient is the exact one or one less;
+// the remainder against that guess lies in [0, 20000) and is therefore exact modulo 2^16, and
+// tells which.
+inline std::uint8_t GreyFast(std::uint16_t r, std::uint16_t g, std::uint16_t b) {
+  const auto guess = static_cast<std::uint16_t>(static_cast<std::uint16_t>(54 * r + 183 * g + 18 * b) >> 8);
+  const auto remainder =
+      static_cast<std::uint16_t>(2125 * r + 7154 * g + 721 * b - 10000 * guess);
+  return static_cast<std::uint8_t>(guess + (remainder >= 10000 ? 1 : 0));
 }
 
 // ---- fades -----------------------------------------------------------------------------------
 
-// StepToward without branches: the target clamped to [v - 8, v + 8].
-inline std::uint8_t StepTowardFast(int v, int t) {
-  return static_cast<std::uint8_t>(std::min(std::max(t, v - kFadeStepSize), v + kFadeStepSize));
+// StepToward without branches, in bytes: the target clamped to [v - 8, v + 8], the bounds
+// saturated to 0..255.
+inline std::uint8_t StepTowardFast(std::uint8_t v, std::uint8_t t) {
+  const auto lo = static_cast<std::uint8_t>(v > kFadeStepSize ? v - kFadeStepSize : 0);
+  const auto hi = static_cast<std::uint8_t>(v < 255 - kFadeStepSize ? v + kFadeStepSize : 255);
+  return std::min(std::max(t, lo), hi);
 }
 
 void StepRowToward(std::uint8_t* row, const std::uint8_t* target, std::size_t n) {
@@ -200,17 +196,14 @@ void Convolve3x3(Bitmap& picture, const Kernel3x3& kernel) {
   }
 }
 
-std::uint8_t GreyOf(Rgb c) {
-  const GreyTables& t = Grey();
-  return static_cast<std::uint8_t>((t.r[c.r] + t.g[c.g] + t.b[c.b]) >> 16);
-}
+std::uint8_t GreyOf(Rgb c) { return GreyFast(c.r, c.g, c.b); }
 
-void GreyScale(Bitmap& picture) {
-  const GreyTables& t = Grey();
+// Wide vectors pay off here more than anywhere: the channels have to be spread to 32 bits.
+__attribute__((target_clones("avx2", "default"))) void GreyScale(Bitmap& picture) {
   std::uint8_t* p = picture.Data();
   const std::size_t n = picture.Stride() * static_cast<std::size_t>(picture.Height());
   for (std::size_t i = 0; i < n; i += 3) {
-    const auto g = static_cast<std::uint8_t>((t.r[p[i]] + t.g[p[i + 1]] + t.b[p[i + 2]]) >> 16);
+    const std::uint8_t g = GreyFast(p[i], p[i + 1], p[i + 2]);
     p[i] = p[i + 1] = p[i + 2] = g;
   }
 }
