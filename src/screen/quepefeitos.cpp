@@ -230,17 +230,20 @@ void Mirror(Bitmap& picture, MirrorAxis axis) {
   }
 }
 
-void BlendAlpha(Bitmap& back, const Bitmap& source, std::uint8_t alpha) {
+__attribute__((target_clones("avx2", "default"))) void BlendAlpha(Bitmap& back,
+                                                                 const Bitmap& source,
+                                                                 std::uint8_t alpha) {
   const int w = std::min(back.Width(), source.Width());
   const int h = std::min(back.Height(), source.Height());
   if (w <= 0) return;
   const std::size_t n = static_cast<std::size_t>(w) * 3;
-  const unsigned a = alpha, keep = 256 - alpha;
+  const auto a = static_cast<std::uint16_t>(alpha);
+  const auto keep = static_cast<std::uint16_t>(256 - alpha);
   for (int y = 0; y < h; ++y) {
     std::uint8_t* d = back.Row(y);
     const std::uint8_t* s = source.Row(y);
     for (std::size_t i = 0; i < n; ++i)
-      d[i] = static_cast<std::uint8_t>((keep * d[i] + a * s[i]) >> 8);
+      d[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(keep * d[i] + a * s[i]) >> 8);
   }
 }
 
