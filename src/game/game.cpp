@@ -21,6 +21,7 @@ Game::Game(const Host& host, GamePaths paths)
 
 void Game::Create() {
   state_.HudOn = false;
+  surfaces_.Create();
 
   const SettingsRead settings = ReadSettings(*host_.files, DataPath(".mvx"));
   if (settings.hasStartScript) state_.FunctionSlots[1] = settings.startScript;

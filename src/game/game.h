@@ -12,6 +12,7 @@
 #include "game/game_files.h"
 #include "game/game_state.h"
 #include "platform/host.h"
+#include "screen/surfaces.h"
 
 namespace mvx {
 
@@ -41,6 +42,9 @@ class Game {
     return paths_.folder + paths_.baseName + extension;
   }
   std::mt19937& Random() { return random_; }
+  // The off-screen pictures of the game window.
+  Surfaces& GetSurfaces() { return surfaces_; }
+  const Surfaces& GetSurfaces() const { return surfaces_; }
 
   // The club login fields of the Config page.
   std::string Login;
@@ -114,6 +118,7 @@ class Game {
   GamePaths paths_;
   GameState state_;
   ViewState view_;
+  Surfaces surfaces_;
   std::mt19937 random_;
   bool activated_ = false;
   bool passwordLoaded_ = false;

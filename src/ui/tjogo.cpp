@@ -65,6 +65,16 @@ TJogo::TJogo(QWidget* parent)
         *ownedCredentials_);
 }
 
+TJogo::TJogo(ArchiveLibrary& archives, QWidget* parent)
+    : QWidget(parent),
+      ownedCredentials_(std::make_unique<KeychainCredentialStore>()),
+      archives_(&archives) {
+  BuildControls();
+  const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
+  Start(PathsFromExecutable(std::string_view(exe.constData(), static_cast<std::size_t>(exe.size()))),
+        *ownedCredentials_);
+}
+
 TJogo::TJogo(GamePaths paths, CredentialStore& credentials, QWidget* parent) : QWidget(parent) {
   BuildControls();
   Start(std::move(paths), credentials);
@@ -155,6 +165,8 @@ void TJogo::Start(GamePaths paths, CredentialStore& credentials) {
   host.events = events_.get();
   host.timers = timers_;
   host.credentials = &credentials;
+  host.images = &images_;
+  host.archives = archives_;
   game_ = std::make_unique<Game>(host, std::move(paths));
   timers_->SetHandlers([this] { game_->OnTimer1(); }, [this] { game_->OnTimer2(); });
 

@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "platform/files.h"
+#include "platform/images/qt_image_codec.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -32,6 +33,9 @@ class TJogo : public QWidget {
   explicit TJogo(QWidget* parent = nullptr);
   // A game in a given folder with a given credential store (kept by the caller).
   TJogo(GamePaths paths, CredentialStore& credentials, QWidget* parent = nullptr);
+  // The game of the running executable's folder, reading archives through the library the
+  // program loaded at start (kept by the caller).
+  explicit TJogo(ArchiveLibrary& archives, QWidget* parent = nullptr);
   ~TJogo() override;
 
   Game& GetGame() { return *game_; }
@@ -52,6 +56,8 @@ class TJogo : public QWidget {
   void CentreOnScreen();
 
   std::unique_ptr<CredentialStore> ownedCredentials_;
+  ArchiveLibrary* archives_ = nullptr;
+  QtImageCodec images_;
   DiskFiles files_;
   std::unique_ptr<QtView> view_;
   std::unique_ptr<QtEventPump> events_;

@@ -6,7 +6,9 @@
 #include "commands.h"
 #include "game/game.h"
 #include "json_writer.h"
+#include "platform/archive/zipdll_library.h"
 #include "platform/headless/headless_host.h"
+#include "platform/images/qt_image_codec.h"
 #include "plain_io.h"
 
 namespace mvx::tool {
@@ -144,7 +146,13 @@ int RunGame(const Subcommand& self, const Arguments& args) {
   const std::string base = args.Value("--base").value_or(FolderName(folder));
   if (base.empty()) return BadArguments(self, "não sei o nome base do jogo; use --base");
 
+  // As the game does at start: no archive library, no game.
+  ZipdllLibrary zipdll;
+  if (!LoadZipdllOrReport(zipdll)) return 1;
+  QtImageCodec images;
   HeadlessHost host;
+  host.images = &images;
+  host.archives = &zipdll;
   // Nothing else is pending without a window; a pump only lets virtual time pass, so that a
   // wait on the clock that lets events run comes to its end.
   host.events.onPump = [&host] { host.events.now += 1; };
