@@ -32,7 +32,8 @@ bool ZipReader::Open(const char* path) {
       names_.push_back(std::move(name));
     }
     for (std::size_t i = 0; i < names_.size(); ++i) {
-      if (names_[i].empty()) continue;
+      // A name that is empty or holds a line break cannot be told apart in the listing.
+      if (names_[i].empty() || names_[i].find_first_of("\r\n") != std::string::npos) continue;
       index_.emplace(names_[i], static_cast<long long>(i));
       listing_ += names_[i];
       listing_ += "\r\n";
@@ -63,7 +64,7 @@ long long ZipReader::Find(std::string_view listedName) const {
 
 const std::string* ZipReader::FindContaining(std::string_view text) const {
   for (const std::string& name : names_)
-    if (!name.empty() && name.find(text) != std::string::npos) return &name;
+    if (name.find(text) != std::string::npos && Find(name) >= 0) return &name;
   return nullptr;
 }
 

@@ -16,14 +16,22 @@ class HttpClient;      // platform/http_client.h
 class ImageCodec;      // platform/image_codec.h
 class ArchiveLibrary;  // platform/archive_library.h
 
+// Colours of the transfer light Led: idle, request starting, transfer begun, data arriving.
+enum class LedColour { Maroon, Aqua, Lime, Red };
+
 // The text surfaces of the game window, kept as state by the core. The host shows them.
 struct ViewState {
   std::vector<std::string> Message;             // lines of Mensag
   std::string Status = "Status...";             // caption of Stk
   std::array<std::string, 3> Suggestions{};     // captions of Sg1, Sg2, Sg3
+  // The transfer indicators: the light and the bar G1 (bytes expected, bytes so far).
+  LedColour Led = LedColour::Maroon;
+  std::int64_t G1Max = 0;
+  std::int64_t G1Position = 0;
 };
 
-enum class ViewPart { Message, Status, Suggestions };
+// Transfer: Led and G1, repainted at once (a transfer holds the thread).
+enum class ViewPart { Message, Status, Suggestions, Transfer };
 
 class View {
  public:

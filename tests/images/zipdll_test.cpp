@@ -63,6 +63,13 @@ TEST_F(ZipdllTest, ListsEveryEntryWithBackslashesAndCrLf) {
   EXPECT_FALSE(lib.ReadEntry("a.bmp", bytes));
 }
 
+TEST_F(ZipdllTest, NamesWithLineBreaksAreLeftOutOfTheListing) {
+  const std::string a = "a";
+  ASSERT_TRUE(WriteZip(folder.Path("q.zip"), {{"um\r\ndois.bmp", &a}, {"tres\n", &a}, {"ok.bmp", &a}}));
+  lib.Open(folder.Path("q.zip"));
+  EXPECT_EQ(lib.List(), "ok.bmp\r\n");
+}
+
 TEST_F(ZipdllTest, AMissingOrDamagedArchiveListsNothing) {
   lib.Open(folder.Path("nada.zip"));
   EXPECT_EQ(lib.List(), "");
