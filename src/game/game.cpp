@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "game/script_file.h"
+#include "online/content_fetch.h"
 #include "parser/messages.h"
 #include "platform/files.h"
 #include "script/command_table.h"
@@ -15,7 +16,12 @@ Game::Game(const Host& host, GamePaths paths)
     : host_(host),
       paths_(std::move(paths)),
       random_(static_cast<std::mt19937::result_type>(
-          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {
+  if (!host_.http) {
+    Content.SetScripts(FetchMode::LocalOnly);
+    Content.SetFiles(FetchMode::LocalOnly);
+  }
+}
 
 // ---- life of the game window --------------------------------------------------------------
 
@@ -89,13 +95,9 @@ void Game::LoadWordLists(bool restart) {
 
 // ---- files ----------------------------------------------------------------------------------
 
-bool Game::FileAvailable(const std::string& name) {
-  return host_.files->Exists(paths_.folder + name);
-}
-
-bool Game::ScriptAvailable(const std::string& name) {
-  return host_.files->Exists(paths_.folder + name + ScriptExtension);
-}
+bool Game::FileAvailable(const std::string& name) { return mvx::FileAvailable(*this, name); }
+bool Game::ScriptAvailable(const std::string& name) { return mvx::ScriptAvailable(*this, name); }
+bool Game::DownloadFile(const std::string& name) { return mvx::DownloadFile(*this, name); }
 
 // ---- running scripts ------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "game/cp1252.h"
 #include "game/game_files.h"
 #include "game/game_state.h"
+#include "online/content_settings.h"
 #include "platform/host.h"
 #include "screen/surfaces.h"
 
@@ -49,6 +50,9 @@ class Game {
   // The club login fields of the Config page.
   std::string Login;
   std::string Senha;
+  // Where scripts and files come from. A host without an HTTP client starts local only: it can
+  // never fetch, and its scripts are the folder's.
+  ContentSettings Content;
 
   // --- life of the game window ---------------------------------------------------------
   // The core's part of creating the game window: settings file, word lists, registers, links.
@@ -64,6 +68,10 @@ class Game {
   // --- files ----------------------------------------------------------------------------
   bool FileAvailable(const std::string& name);
   bool ScriptAvailable(const std::string& name);
+  bool DownloadFile(const std::string& name);
+  // True while a download holds the game: every event is dropped until it ends.
+  bool TransferBusy() const { return transferBusy_; }
+  void SetTransferBusy(bool busy) { transferBusy_ = busy; }
 
   // --- running scripts --------------------------------------------------------------------
   void RunScript(const std::string& name);
@@ -86,9 +94,11 @@ class Game {
 
   // --- events -----------------------------------------------------------------------------
   // The event boundary: runs an event's handler; a failure it does not handle ends the event's
-  // runs and is shown in a message box. Answers false when that happened.
+  // runs and is shown in a message box. Answers false when that happened, or when the event
+  // was dropped because a transfer holds the game.
   template <class F>
   bool HandleEvent(F&& handler) {
+    if (transferBusy_) return false;
     try {
       handler();
       return true;
@@ -121,6 +131,7 @@ class Game {
   Surfaces surfaces_;
   std::mt19937 random_;
   bool activated_ = false;
+  bool transferBusy_ = false;
   bool passwordLoaded_ = false;
   bool timer1On_ = false;
   bool timer2On_ = false;

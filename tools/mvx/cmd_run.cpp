@@ -2,11 +2,14 @@
 // host, lets its timers tick, and prints the resulting state as one JSON object.
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "commands.h"
 #include "game/game.h"
 #include "json_writer.h"
 #include "platform/archive/zipdll_library.h"
+#include "platform/curl/curl_http_client.h"
 #include "platform/headless/headless_host.h"
 #include "platform/images/qt_image_codec.h"
 #include "plain_io.h"
@@ -119,6 +122,69 @@ void WriteState(JsonWriter& j, const Game& game, const HeadlessView& view) {
   j.EndObject();
 }
 
+std::optional<FetchMode> ParseMode(const std::string& text) {
+  if (text == "local") return FetchMode::LocalOnly;
+  if (text == "web") return FetchMode::FromWeb;
+  if (text == "auto") return FetchMode::Auto;
+  return std::nullopt;
+}
+
+// Where the run's scripts and files come from, as the options say.
+struct ContentOptions {
+  std::optional<std::string> url;
+  std::optional<std::string> login;
+  std::optional<std::string> password;
+  FetchMode scripts = FetchMode::LocalOnly;
+  FetchMode files = FetchMode::LocalOnly;
+  HttpTimeouts timeouts;
+};
+
+// Answers an error text, or empty when the options are good.
+std::string ParseContentOptions(const Arguments& args, ContentOptions& out) {
+  out.url = args.Value("--url");
+  if (out.url) {
+    // With a server named, the game window's own defaults.
+    out.scripts = FetchMode::FromWeb;
+    out.files = FetchMode::Auto;
+    if (!out.url->empty() && out.url->back() != '/') return "--url deve terminar em \"/\"";
+  }
+  const std::pair<const char*, FetchMode*> modes[] = {{"--scripts", &out.scripts},
+                                                      {"--files", &out.files}};
+  for (const auto& [name, mode] : modes) {
+    if (const auto v = args.Value(name)) {
+      const auto m = ParseMode(*v);
+      if (!m) return std::string(name) + " espera local, web ou auto: " + *v;
+      *mode = *m;
+    }
+  }
+  const std::pair<const char*, int*> times[] = {{"--connect-timeout", &out.timeouts.connectMs},
+                                                {"--stall-timeout", &out.timeouts.stallMs}};
+  for (const auto& [name, ms] : times) {
+    if (const auto v = args.Value(name)) {
+      const auto n = ParseCount(*v);
+      if (!n || *n < 1 || *n > 3600000) return std::string(name) + " espera milissegundos: " + *v;
+      *ms = static_cast<int>(*n);
+    }
+  }
+  // The login fields hold Windows-1252, as the player would have typed them.
+  if (const auto v = args.Value("--login")) out.login = Utf8ToCp1252(*v);
+  if (const auto v = args.Value("--password")) out.password = Utf8ToCp1252(*v);
+  return {};
+}
+
+// What the screen shows, as a PNG file.
+bool WriteScreen(const Bitmap& tela, const std::string& path) {
+  QImage image(tela.Width(), tela.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < tela.Height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < tela.Width(); ++x) {
+      const Rgb c = tela.Pixel(x, y);
+      row[x] = qRgb(c.r, c.g, c.b);
+    }
+  }
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
 // The folder's own name, the base name the game executable in it would have.
 std::string FolderName(const std::string& folder) {
   std::error_code ec;
@@ -146,6 +212,10 @@ int RunGame(const Subcommand& self, const Arguments& args) {
   const std::string base = args.Value("--base").value_or(FolderName(folder));
   if (base.empty()) return BadArguments(self, "não sei o nome base do jogo; use --base");
 
+  ContentOptions content;
+  if (const std::string error = ParseContentOptions(args, content); !error.empty())
+    return BadArguments(self, error);
+
   // As the game does at start: no archive library, no game.
   ZipdllLibrary zipdll;
   if (!LoadZipdllOrReport(zipdll)) return 1;
@@ -153,11 +223,28 @@ int RunGame(const Subcommand& self, const Arguments& args) {
   HeadlessHost host;
   host.images = &images;
   host.archives = &zipdll;
+  CurlHttpClient http;
+  http.timeouts = content.timeouts;
+  host.http = &http;
+  Game game(host.AsHost(), PathsFromFolder(folder, base));
+  if (content.url) game.Content.Url = *content.url;
+  game.Content.SetScripts(content.scripts);
+  game.Content.SetFiles(content.files);
+  // The login fields as given win over the settings file's: they are put in whenever events
+  // may run, which is after the file was read and before anything is fetched.
+  auto typeLogin = [&content, &game] {
+    if (content.login) game.Login = *content.login;
+    if (content.password) game.Senha = *content.password;
+  };
   // Nothing else is pending without a window; a pump only lets virtual time pass, so that a
   // wait on the clock that lets events run comes to its end.
-  host.events.onPump = [&host] { host.events.now += 1; };
-  Game game(host.AsHost(), PathsFromFolder(folder, base));
+  host.events.onPump = [&host, &typeLogin] {
+    host.events.now += 1;
+    typeLogin();
+  };
+  typeLogin();
   game.Create();
+  typeLogin();
   game.OnActivate();
   for (std::int64_t i = 0; i < ticks[0] && game.Timer1On(); ++i) game.OnTimer1();
   for (std::int64_t i = 0; i < ticks[1] && game.Timer2On(); ++i) game.OnTimer2();

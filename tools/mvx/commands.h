@@ -11,5 +11,6 @@ int RunDecode(const Subcommand& self, const Arguments& args);
 int RunInfo(const Subcommand& self, const Arguments& args);
 int RunGame(const Subcommand& self, const Arguments& args);
 int RunCp1252(const Subcommand& self, const Arguments& args);
+int RunServe(const Subcommand& self, const Arguments& args);
 
 }  // namespace mvx::tool

@@ -20,6 +20,18 @@ constexpr OptionSpec kRunOptions[] = {
     {"--base", "NAME", "nome base do jogo (padrão: o nome da pasta)"},
     {"--ticks", "N", "ticks do Timer1 depois da ativação, enquanto ligado"},
     {"--ticks2", "N", "ticks do Timer2 depois dos do Timer1, enquanto ligado"},
+    {"--url", "URL", "url base do servidor de conteúdo (padrão: a do jogo)"},
+    {"--login", "LOGIN", "login da autenticação HTTP (padrão: o do arquivo de configuração)"},
+    {"--password", "SENHA", "senha da autenticação HTTP"},
+    {"--scripts", "MODO", "scripts: local, web ou auto (padrão: web com --url, local sem)"},
+    {"--files", "MODO", "outros arquivos: local, web ou auto (padrão: auto com --url, local sem)"},
+    {"--connect-timeout", "MS", "tempo máximo para conectar ao servidor (padrão: 10000)"},
+    {"--stall-timeout", "MS", "tempo máximo sem receber dados (padrão: 20000)"},
+};
+constexpr OptionSpec kServeOptions[] = {
+    {"--port", "P", "porta em 127.0.0.1 (padrão: 8731)"},
+    {"--login", "LOGIN", "exige autenticação básica com este login"},
+    {"--password", "SENHA", "a senha da autenticação"},
 };
 constexpr OptionSpec kCp1252Options[] = {kOutput};
 
@@ -33,6 +45,8 @@ constexpr Subcommand kSubcommands[] = {
      "cria e ativa o jogo da pasta, sem janela, e imprime o estado em JSON", RunGame},
     {"cp1252", "[IN]", 0, 1, kCp1252Options,
      "texto UTF-8 -> texto Windows-1252 (listas de palavras)", RunCp1252},
+    {"serve", "DIR", 1, 1, kServeOptions,
+     "serve a pasta em http://127.0.0.1:P/adv/vendaro/ até SIGINT ou SIGTERM", RunServe},
 };
 
 }  // namespace

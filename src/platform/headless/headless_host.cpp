@@ -4,8 +4,10 @@
 
 namespace mvx {
 
-void HeadlessView::Changed(const ViewState&, ViewPart part) {
+void HeadlessView::Changed(const ViewState& state, ViewPart part) {
   if (part == ViewPart::Status) ++statusRepaints;
+  if (part == ViewPart::Status || part == ViewPart::Transfer)
+    indicators.push_back({part, state.Led, state.G1Max, state.G1Position, state.Status});
 }
 
 HeadlessHost::HeadlessHost() = default;

@@ -17,8 +17,18 @@ class HeadlessView : public View {
   void Changed(const ViewState& state, ViewPart part) override;
   void ShowError(const std::string& text) override { errors.push_back(text); }
 
+  // The transfer indicators and the status caption as one repaint of either showed them.
+  struct IndicatorFrame {
+    ViewPart part;
+    LedColour led;
+    std::int64_t g1Max;
+    std::int64_t g1Position;
+    std::string status;
+  };
+
   std::vector<std::string> errors;  // message boxes shown, in order
   int statusRepaints = 0;
+  std::vector<IndicatorFrame> indicators;
 };
 
 class HeadlessEvents : public EventPump {

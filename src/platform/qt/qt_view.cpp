@@ -32,6 +32,8 @@ void QtView::Changed(const ViewState& state, ViewPart part) {
         label->adjustSize();
       }
       break;
+    case ViewPart::Transfer:
+      break;
   }
 }
 
