@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "screen/bitmap.h"
+
 namespace mvx {
 
 class Files;
 class HttpClient;      // platform/http_client.h
 class ImageCodec;      // platform/image_codec.h
 class ArchiveLibrary;  // platform/archive_library.h
+class TextRenderer;    // platform/text_renderer.h
 
 // Colours of the transfer light Led: idle, request starting, transfer begun, data arriving.
 enum class LedColour { Maroon, Aqua, Lime, Red };
@@ -24,6 +27,7 @@ struct ViewState {
   std::vector<std::string> Message;             // lines of Mensag
   std::string Status = "Status...";             // caption of Stk
   std::array<std::string, 3> Suggestions{};     // captions of Sg1, Sg2, Sg3
+  Bitmap Tela{470, 220};                        // what the screen shows; black at start
   // The transfer indicators: the light and the bar G1 (bytes expected, bytes so far).
   LedColour Led = LedColour::Maroon;
   std::int64_t G1Max = 0;
@@ -31,7 +35,7 @@ struct ViewState {
 };
 
 // Transfer: Led and G1, repainted at once (a transfer holds the thread).
-enum class ViewPart { Message, Status, Suggestions, Transfer };
+enum class ViewPart { Message, Status, Suggestions, Transfer, Screen, MessageFont };
 
 class View {
  public:
@@ -86,6 +90,7 @@ struct Host {
   HttpClient* http = nullptr;        // null: nothing is ever downloaded
   ImageCodec* images = nullptr;      // null: no picture can be decoded
   ArchiveLibrary* archives = nullptr;  // null: archives cannot be opened
+  TextRenderer* text = nullptr;      // null: no text can be drawn on pictures
 };
 
 // Keeps secrets in memory for the run only: used when no credential store answers.

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 
+#include "platform/curl/curl_http_client.h"
 #include "platform/qt/keychain_credential_store.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_timers.h"
@@ -58,7 +59,9 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QF
 }  // namespace
 
 TJogo::TJogo(QWidget* parent)
-    : QWidget(parent), ownedCredentials_(std::make_unique<KeychainCredentialStore>()) {
+    : QWidget(parent),
+      ownedCredentials_(std::make_unique<KeychainCredentialStore>()),
+      ownedHttp_(std::make_unique<CurlHttpClient>()) {
   BuildControls();
   const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
   Start(PathsFromExecutable(std::string_view(exe.constData(), static_cast<std::size_t>(exe.size()))),
@@ -68,6 +71,7 @@ TJogo::TJogo(QWidget* parent)
 TJogo::TJogo(ArchiveLibrary& archives, QWidget* parent)
     : QWidget(parent),
       ownedCredentials_(std::make_unique<KeychainCredentialStore>()),
+      ownedHttp_(std::make_unique<CurlHttpClient>()),
       archives_(&archives) {
   BuildControls();
   const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -165,6 +169,7 @@ void TJogo::Start(GamePaths paths, CredentialStore& credentials) {
   host.events = events_.get();
   host.timers = timers_;
   host.credentials = &credentials;
+  host.http = ownedHttp_.get();
   host.images = &images_;
   host.archives = archives_;
   game_ = std::make_unique<Game>(host, std::move(paths));

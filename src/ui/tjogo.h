@@ -56,6 +56,8 @@ class TJogo : public QWidget {
   void CentreOnScreen();
 
   std::unique_ptr<CredentialStore> ownedCredentials_;
+  // The game's HTTP client; a window given its folder (tests) has none and plays from the folder.
+  std::unique_ptr<HttpClient> ownedHttp_;
   ArchiveLibrary* archives_ = nullptr;
   QtImageCodec images_;
   DiskFiles files_;

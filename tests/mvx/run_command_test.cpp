@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content_server.h"
 #include "game/cp1252.h"
 #include "game/text_lines.h"
 #include "mvx/mini_json.h"
@@ -154,8 +155,20 @@ int NamedRegister(const Json& state, const std::string& name) {
   return 0;
 }
 
-TEST(Demo, GreetsThePlayerWithoutErrors) {
-  const Json j = RunGame(MVX_DEMO_DIR);
+// The demo as a player has it: a game folder with the settings file only, and every script and
+// word list on the content server.
+TEST(Demo, GreetsThePlayerThroughTheContentServer) {
+  content::ServerOptions options;
+  options.root = MVX_DEMO_DIR;
+  content::ContentServer server(options);
+  ASSERT_TRUE(server.Start());
+  GameFolder game("vendaro");
+  game.WriteRaw("vendaro.mvx", ReadFile(std::filesystem::path(MVX_DEMO_GAME_DIR) / "vendaro.mvx"));
+
+  const Json j = RunGame(game.Dir().string(), {"--base", "vendaro", "--url", server.BaseUrl()});
+  server.Stop();
+  EXPECT_GE(server.RequestsFor("inicio.scpt"), 1);
+  EXPECT_EQ(server.RequestsFor("vendaro.vrb"), 1);
   EXPECT_EQ(j["errors"].size(), 0u);
   ASSERT_GE(j["message"].size(), 1u);
   EXPECT_EQ(j["message"][0].string.rfind("Boa noite, viajante! Bem-vindo a Vendaro.", 0), 0u)
@@ -166,7 +179,8 @@ TEST(Demo, GreetsThePlayerWithoutErrors) {
 }
 
 TEST(Demo, ClockAndWindRunWithoutErrors) {
-  const Json j = RunGame(MVX_DEMO_DIR, {"--ticks", "12", "--ticks2", "7"});
+  // The server's folder alone is the whole game, read locally.
+  const Json j = RunGame(MVX_DEMO_DIR, {"--base", "vendaro", "--ticks", "12", "--ticks2", "7"});
   EXPECT_EQ(j["errors"].size(), 0u);
   EXPECT_EQ(NamedRegister(j, "badaladas"), 1);
   EXPECT_EQ(NamedRegister(j, "rajadas"), 1);

@@ -23,6 +23,7 @@ Host HeadlessHost::AsHost() {
   h.http = http;
   h.images = images;
   h.archives = archives;
+  h.text = text;
   return h;
 }
 

@@ -81,6 +81,7 @@ class HeadlessHost {
   HttpClient* http = nullptr;
   ImageCodec* images = nullptr;
   ArchiveLibrary* archives = nullptr;
+  TextRenderer* text = nullptr;
 };
 
 }  // namespace mvx
