@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screen/bitmap.h"
+#include "screen/screen.h"
 
 namespace mvx {
 
@@ -16,6 +17,8 @@ struct Surfaces {
   Bitmap ShapeBuffer;
   Bitmap FrameBuffer;
   Bitmap HudBuffer;
+  // Screen mode, view offsets, hud placement and the ViewBuffer.
+  ScreenState Screen;
 
   // As the game window makes them: a black screen-sized back buffer and a 10 x 10 shape.
   void Create() {

@@ -41,6 +41,19 @@ int CmdTimer(Game& g, const LineCode& c);
 int CmdRuntime(Game& g, const LineCode& c);
 int CmdFncdef(Game& g, const LineCode& c);
 
+// Pictures on the screen: refresh, screen picture, shapes, frames, hud, spare buffers, screen
+// mode and image effects.
+int CmdRefresh(Game& g, const LineCode& c);
+int CmdClear(Game& g, const LineCode& c);
+int CmdTela(Game& g, const LineCode& c);
+int CmdShape(Game& g, const LineCode& c);
+int CmdFrame(Game& g, const LineCode& c);
+int CmdHud(Game& g, const LineCode& c);
+int CmdBufX(Game& g, const LineCode& c);
+int CmdBufY(Game& g, const LineCode& c);
+int CmdTelmod(Game& g, const LineCode& c);
+int CmdEfeito(Game& g, const LineCode& c);
+
 // The expansion of a "str+" word.
 std::string ExpandWord(Game& g, std::string_view word);
 

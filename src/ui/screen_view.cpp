@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "screen/bitmap.h"
+
 namespace mvx {
 
 ScreenView::ScreenView(QWidget* parent)
@@ -16,6 +18,17 @@ ScreenView::ScreenView(QWidget* parent)
 void ScreenView::SetImage(const QImage& image) {
   image_ = image;
   update();
+}
+
+void ScreenView::ShowPicture(const Bitmap& tela) {
+  if (image_.width() != tela.Width() || image_.height() != tela.Height())
+    image_ = QImage(tela.Width(), tela.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < tela.Height(); ++y) {
+    const std::uint8_t* from = tela.Row(y);
+    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = 0; x < tela.Width(); ++x, from += 3) to[x] = qRgb(from[0], from[1], from[2]);
+  }
+  repaint();
 }
 
 void ScreenView::paintEvent(QPaintEvent* event) {

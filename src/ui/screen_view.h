@@ -7,6 +7,8 @@
 
 namespace mvx {
 
+class Bitmap;
+
 class ScreenView : public QWidget {
   Q_OBJECT
  public:
@@ -18,6 +20,9 @@ class ScreenView : public QWidget {
   const QImage& Image() const { return image_; }
   // Replaces the picture and repaints.
   void SetImage(const QImage& image);
+  // Shows the core's picture of the screen, painted before this returns: the steps of an
+  // effect run without returning to the event loop and must each be seen.
+  void ShowPicture(const Bitmap& tela);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

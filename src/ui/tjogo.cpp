@@ -159,6 +159,7 @@ void TJogo::Start(GamePaths paths, CredentialStore& credentials) {
     widgets.suggestions[static_cast<std::size_t>(i)] =
         panSg->findChild<QLabel*>(QStringLiteral("Sg%1").arg(i + 1));
   widgets.dialogParent = this;
+  widgets.screen = tela_;
   view_ = std::make_unique<QtView>(widgets);
   events_ = std::make_unique<QtEventPump>();
   timers_ = new QtTimers(this);

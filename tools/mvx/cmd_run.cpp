@@ -1,5 +1,7 @@
 // mvx run: builds the game of a folder exactly as the game window does, with the headless
 // host, lets its timers tick, and prints the resulting state as one JSON object.
+#include <QImage>
+#include <QString>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -112,6 +114,38 @@ void WriteState(JsonWriter& j, const Game& game, const HeadlessView& view) {
   j.Key("target");
   j.GameText(s.RuntimeTarget);
   j.EndObject();
+
+  const ScreenState& screen = game.GetSurfaces().Screen;
+  j.Key("screenMode");
+  j.Int(screen.Mode);
+  j.Key("view");
+  j.BeginObject(true);
+  j.Key("x");
+  j.Int(screen.ViewX);
+  j.Key("y");
+  j.Int(screen.ViewY);
+  j.EndObject();
+  j.Key("hud");
+  j.BeginObject(true);
+  j.Key("on");
+  j.Bool(s.HudOn);
+  j.Key("restore");
+  j.Bool(screen.HudRestore);
+  j.Key("x");
+  j.Int(screen.HudX);
+  j.Key("y");
+  j.Int(screen.HudY);
+  j.Key("picture");
+  j.GameText(s.HudPicture);
+  j.EndObject();
+  j.Key("screenPicture");
+  j.GameText(s.ScreenPicture);
+  j.Key("shapePicture");
+  j.GameText(s.ShapePicture);
+  j.Key("framePicture");
+  j.GameText(s.FramePicture);
+  j.Key("hudPicture");
+  j.GameText(s.HudPicture);
 
   // Message boxes carry game text (script names, lines) in the game's encoding.
   j.Key("errors");
@@ -248,6 +282,11 @@ int RunGame(const Subcommand& self, const Arguments& args) {
   game.OnActivate();
   for (std::int64_t i = 0; i < ticks[0] && game.Timer1On(); ++i) game.OnTimer1();
   for (std::int64_t i = 0; i < ticks[1] && game.Timer2On(); ++i) game.OnTimer2();
+
+  if (const auto png = args.Value("--screen"); png && !WriteScreen(game.View().Tela, *png)) {
+    std::cerr << "mvx " << self.name << ": não foi possível gravar " << *png << "\n";
+    return 1;
+  }
 
   JsonWriter json;
   WriteState(json, game, host.view);

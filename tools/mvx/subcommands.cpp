@@ -20,6 +20,7 @@ constexpr OptionSpec kRunOptions[] = {
     {"--base", "NAME", "nome base do jogo (padrão: o nome da pasta)"},
     {"--ticks", "N", "ticks do Timer1 depois da ativação, enquanto ligado"},
     {"--ticks2", "N", "ticks do Timer2 depois dos do Timer1, enquanto ligado"},
+    {"--screen", "ARQ.png", "grava o que a tela mostra no fim, em PNG"},
     {"--url", "URL", "url base do servidor de conteúdo (padrão: a do jogo)"},
     {"--login", "LOGIN", "login da autenticação HTTP (padrão: o do arquivo de configuração)"},
     {"--password", "SENHA", "senha da autenticação HTTP"},

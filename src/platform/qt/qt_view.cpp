@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/qt/qt_text.h"
+#include "ui/screen_view.h"
 
 namespace mvx {
 
@@ -34,6 +35,9 @@ void QtView::Changed(const ViewState& state, ViewPart part) {
       break;
     case ViewPart::Transfer:
       break;
+    case ViewPart::Screen:
+      if (w_.screen) w_.screen->ShowPicture(state.Tela);
+      break;
   }
 }
 
@@ -41,6 +45,7 @@ void QtView::ShowAll(const ViewState& state) {
   Changed(state, ViewPart::Message);
   Changed(state, ViewPart::Status);
   Changed(state, ViewPart::Suggestions);
+  Changed(state, ViewPart::Screen);
 }
 
 void QtView::ShowError(const std::string& text) {

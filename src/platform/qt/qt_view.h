@@ -14,10 +14,13 @@ class QWidget;
 
 namespace mvx {
 
+class ScreenView;
+
 struct QtViewWidgets {
   QPlainTextEdit* message = nullptr;       // Mensag
   QLabel* status = nullptr;                // Stk
   std::array<QLabel*, 3> suggestions{};    // Sg1, Sg2, Sg3
+  ScreenView* screen = nullptr;            // Tela
   QWidget* dialogParent = nullptr;         // owner of the message boxes
 };
 
