@@ -11,6 +11,7 @@
 #include "game/cp1252.h"
 #include "game/game_files.h"
 #include "game/game_state.h"
+#include "game/text_fonts.h"
 #include "online/content_settings.h"
 #include "platform/host.h"
 #include "screen/surfaces.h"
@@ -50,6 +51,8 @@ class Game {
   // The club login fields of the Config page.
   std::string Login;
   std::string Senha;
+  // The print font of the back buffer and the font of the message area, as scripts set them.
+  TextFonts Fonts;
   // Where scripts and files come from. A host without an HTTP client starts local only: it can
   // never fetch, and its scripts are the folder's.
   ContentSettings Content;

@@ -1,6 +1,7 @@
 #include "parser/messages.h"
 
 #include "game/game.h"
+#include "game/text_lines.h"
 
 namespace mvx {
 
@@ -20,6 +21,25 @@ void ClearSuggestions(Game& game) {
   }
   for (auto& s : game.State().SuggestionScripts) s.clear();
   if (changed) game.ViewChanged(ViewPart::Suggestions);
+}
+
+std::string SuggestionScriptName(std::string_view script) {
+  std::string name(TrimControls(script));
+  if (name.find(".scpt") != std::string::npos) name.resize(name.size() - 5);
+  return name;
+}
+
+bool Sg1MouseDown(Game& game, int index, const std::function<void()>& showVisor) {
+  if (index < 0 || index > 2) return false;
+  const auto i = static_cast<std::size_t>(index);
+  if (game.View().Suggestions[i].empty()) return false;
+  if (showVisor) showVisor();
+  const std::string& script = game.State().SuggestionScripts[i];
+  if (script.empty()) return true;
+  // A copy: the run about to start clears the suggestion scripts.
+  const std::string name = SuggestionScriptName(script);
+  if (game.ScriptAvailable(name)) game.RunScript(name);
+  return true;
 }
 
 }  // namespace mvx

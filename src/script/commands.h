@@ -1,6 +1,7 @@
 // The commands' prepare and run functions, referenced by the command table.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,5 +57,25 @@ int CmdEfeito(Game& g, const LineCode& c);
 
 // The expansion of a "str+" word.
 std::string ExpandWord(Game& g, std::string_view word);
+
+// Text on the screen, fonts, the message area, links and suggestions.
+int CmdPrint(Game& g, const LineCode& c);
+int CmdDisplay(Game& g, const LineCode& c);
+int CmdSombra(Game& g, const LineCode& c);
+int CmdTfont(Game& g, const LineCode& c);
+int CmdMfont(Game& g, const LineCode& c);
+int CmdMsgSet(Game& g, const LineCode& c);
+int CmdMsgAddLine(Game& g, const LineCode& c);
+int CmdMsgAppend(Game& g, const LineCode& c);
+int CmdDefmsg(Game& g, const LineCode& c);
+int CmdLink(Game& g, const LineCode& c);
+int CmdZeralinks(Game& g, const LineCode& c);
+int CmdSgtCaption(Game& g, const LineCode& c);
+int CmdSgtScript(Game& g, const LineCode& c);
+int CmdSgtClear(Game& g, const LineCode& c);
+
+// The text a "msg+" reference appends; nothing (not even a failure for a missing line) when an
+// "obj1" or "obj2" reference finds no object. Throws ScriptError for a reference to nothing.
+std::optional<std::string> ExpandMessageReference(Game& g, std::string_view reference);
 
 }  // namespace mvx

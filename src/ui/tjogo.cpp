@@ -10,11 +10,12 @@
 #include <QStackedWidget>
 
 #include "platform/curl/curl_http_client.h"
+#include "parser/messages.h"
 #include "platform/qt/keychain_credential_store.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_view.h"
-#include "ui/font_faces.h"
+#include "platform/text/font_faces.h"
 #include "ui/phrase_box.h"
 #include "ui/screen_view.h"
 
@@ -139,6 +140,7 @@ void TJogo::BuildControls() {
     QLabel* sg = Caption(panSg, name.constData(), QString(), suggestionFont, kNavy);
     sg->move(0, 15 * i);
     sg->setCursor(kDragCursor);
+    sg->installEventFilter(this);
   }
 
   const QFont trayFont = GameFont(QStringLiteral("Small Fonts"), 9, kBold);
@@ -174,6 +176,7 @@ void TJogo::Start(GamePaths paths, CredentialStore& credentials) {
   host.images = &images_;
   host.archives = archives_;
   game_ = std::make_unique<Game>(host, std::move(paths));
+  view_->SetMessageFont(&game_->Fonts.Message);
   timers_->SetHandlers([this] { game_->OnTimer1(); }, [this] { game_->OnTimer2(); });
 
   abook_->setCurrentIndex(0);
@@ -222,9 +225,21 @@ void TJogo::closeEvent(QCloseEvent* event) {
   QCoreApplication::exit(0);
 }
 
+void TJogo::SuggestionPressed(int index) {
+  game_->HandleEvent([this, index] {
+    Sg1MouseDown(*game_, index, [this] { abook_->setCurrentIndex(0); });
+  });
+}
+
 bool TJogo::eventFilter(QObject* watched, QEvent* event) {
   // The message area never keeps the focus: typing always goes to the phrase.
   if (watched == mensag_ && event->type() == QEvent::FocusIn) frase_->setFocus();
+  if (event->type() == QEvent::MouseButtonPress) {
+    const QString name = watched->objectName();
+    if (name.size() == 3 && name.startsWith(QLatin1String("Sg")) && name[2] >= QLatin1Char('1') &&
+        name[2] <= QLatin1Char('3'))
+      SuggestionPressed(name[2].digitValue() - 1);
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -54,6 +54,8 @@ class TJogo : public QWidget {
   void Start(GamePaths paths, CredentialStore& credentials);
   void FirstActivation();
   void CentreOnScreen();
+  // A press on suggestion line Sg1, Sg2 or Sg3 (0..2).
+  void SuggestionPressed(int index);
 
   std::unique_ptr<CredentialStore> ownedCredentials_;
   // The game's HTTP client; a window given its folder (tests) has none and plays from the folder.

@@ -2,13 +2,11 @@
 // credential store's fallback.
 #include <QDir>
 #include <QDirIterator>
-#include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "platform/qt/keychain_credential_store.h"
-#include "ui/font_faces.h"
 #include "ui/phrase_box.h"
 #include "window_fixture.h"
 
@@ -89,31 +87,6 @@ TEST_F(WindowTest, MessageAreaHandsTheFocusToThePhraseBox) {
   mensag->setFocus(Qt::MouseFocusReason);
   Settle();
   EXPECT_EQ(QApplication::focusWidget(), Child("Frase"));
-}
-
-TEST(FontFaces, DesignFacesMapToInstalledTwins) {
-  struct Row {
-    const char* design;
-    const char* installed;
-  };
-  const Row rows[] = {
-      {"Arial", "Liberation Sans"},         {"arial", "Liberation Sans"},
-      {"Courier New", "Liberation Mono"},   {"Times New Roman", "Liberation Serif"},
-      {"Small Fonts", "Liberation Sans"},   {"Verdana", "Verdana"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.design);
-    EXPECT_EQ(InstalledFace(QLatin1String(r.design)), QLatin1String(r.installed));
-  }
-  for (const char* face : {"Arial", "Courier New", "Times New Roman"}) {
-    SCOPED_TRACE(face);
-    const QFont f = GameFont(QLatin1String(face), 14, kBold | kItalic);
-    EXPECT_EQ(QFontInfo(f).family(), InstalledFace(QLatin1String(face))) << "not installed";
-    EXPECT_EQ(f.pixelSize(), 14);
-    EXPECT_TRUE(f.bold());
-    EXPECT_TRUE(f.italic());
-    EXPECT_FALSE(f.underline());
-  }
 }
 
 // No secret service on the session bus: the password lives in memory for the run and nothing

@@ -14,6 +14,7 @@
 #include "platform/curl/curl_http_client.h"
 #include "platform/headless/headless_host.h"
 #include "platform/images/qt_image_codec.h"
+#include "platform/text/qt_text_renderer.h"
 #include "plain_io.h"
 
 namespace mvx::tool {
@@ -147,6 +148,18 @@ void WriteState(JsonWriter& j, const Game& game, const HeadlessView& view) {
   j.Key("hudPicture");
   j.GameText(s.HudPicture);
 
+  j.Key("suggestions");
+  j.BeginObject();
+  j.Key("captions");
+  j.BeginArray(true);
+  for (const std::string& caption : game.View().Suggestions) j.GameText(caption);
+  j.EndArray();
+  j.Key("scripts");
+  j.BeginArray(true);
+  for (const std::string& script : s.SuggestionScripts) j.GameText(script);
+  j.EndArray();
+  j.EndObject();
+
   // Message boxes carry game text (script names, lines) in the game's encoding.
   j.Key("errors");
   j.BeginArray();
@@ -257,6 +270,8 @@ int RunGame(const Subcommand& self, const Arguments& args) {
   HeadlessHost host;
   host.images = &images;
   host.archives = &zipdll;
+  QtTextRenderer text;
+  host.text = &text;
   CurlHttpClient http;
   http.timeouts = content.timeouts;
   host.http = &http;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/qt/qt_text.h"
+#include "platform/text/font_faces.h"
 #include "ui/screen_view.h"
 
 namespace mvx {
@@ -31,6 +32,15 @@ void QtView::Changed(const ViewState& state, ViewPart part) {
         if (!label) continue;
         label->setText(ToQt(state.Suggestions[i]));
         label->adjustSize();
+      }
+      break;
+    case ViewPart::MessageFont:
+      if (w_.message && messageFont_) {
+        w_.message->setFont(GameFont(*messageFont_));
+        const Rgb c = ColourToRgb(messageFont_->colour);
+        QPalette p = w_.message->palette();
+        p.setColor(QPalette::Text, QColor(c.r, c.g, c.b));
+        w_.message->setPalette(p);
       }
       break;
     case ViewPart::Transfer:

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/host.h"
+#include "platform/text_renderer.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -32,6 +33,8 @@ class QtView : public View {
   void ShowError(const std::string& text) override;
   // Shows every part at once (the window's first picture of the state).
   void ShowAll(const ViewState& state);
+  // The font scripts give the message area (the game's; it outlives the view's use of it).
+  void SetMessageFont(const FontSpec* font) { messageFont_ = font; }
 
   // Off: errors are only recorded, no modal box (tests).
   void SetErrorBoxes(bool on) { errorBoxes_ = on; }
@@ -40,6 +43,7 @@ class QtView : public View {
 
  private:
   QtViewWidgets w_;
+  const FontSpec* messageFont_ = nullptr;
   bool errorBoxes_ = true;
   QStringList errors_;
 };
