@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
 
@@ -143,6 +144,29 @@ void TJogo::BuildControls() {
     sg->installEventFilter(this);
   }
 
+  // Transfer indicators: the light, the bar and the stop button beside them.
+  led_ = new QLabel(this);
+  led_->setObjectName(QStringLiteral("Led"));
+  led_->setGeometry(122, 252, 8, 5);
+  led_->setAutoFillBackground(true);
+  g1_ = new QProgressBar(this);
+  g1_->setObjectName(QStringLiteral("G1"));
+  g1_->setGeometry(132, 252, 35, 5);
+  g1_->setTextVisible(false);
+  g1_->setRange(0, 0);
+  g1_->setValue(0);
+  g1_->setStyleSheet(QStringLiteral(
+      "QProgressBar { border: 0; background: rgb(128,64,0); }"
+      "QProgressBar::chunk { background: rgb(255,144,0); }"));
+  btStp_ = new QLabel(this);
+  btStp_->setObjectName(QStringLiteral("btStp"));
+  btStp_->setGeometry(100, 250, 17, 9);
+  btStp_->setFrameShape(QFrame::Panel);
+  btStp_->setFrameShadow(QFrame::Raised);
+  btStp_->setAutoFillBackground(true);
+  SetColours(btStp_, kNavy, &kTextArea);
+  btStp_->installEventFilter(this);
+
   const QFont trayFont = GameFont(QStringLiteral("Small Fonts"), 9, kBold);
   Caption(this, "Labobj1", QStringLiteral("Com você:"), trayFont, kSilver)->move(259, 372);
   Caption(this, "Labobj2", QStringLiteral("no local."), trayFont, kSilver)->move(18, 328);
@@ -162,6 +186,8 @@ void TJogo::Start(GamePaths paths, CredentialStore& credentials) {
         panSg->findChild<QLabel*>(QStringLiteral("Sg%1").arg(i + 1));
   widgets.dialogParent = this;
   widgets.screen = tela_;
+  widgets.led = led_;
+  widgets.g1 = g1_;
   view_ = std::make_unique<QtView>(widgets);
   events_ = std::make_unique<QtEventPump>();
   timers_ = new QtTimers(this);
@@ -231,7 +257,23 @@ void TJogo::SuggestionPressed(int index) {
   });
 }
 
+void TJogo::StopPressed() {
+  btStp_->setFrameShadow(QFrame::Sunken);
+  btStp_->repaint();
+  // Pressed while a transfer holds the game: that transfer ends and its file is not written.
+  if (ownedHttp_) ownedHttp_->Abort();
+}
+
+void TJogo::StopReleased() {
+  btStp_->setFrameShadow(QFrame::Raised);
+  btStp_->repaint();
+}
+
 bool TJogo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == btStp_) {
+    if (event->type() == QEvent::MouseButtonPress) StopPressed();
+    if (event->type() == QEvent::MouseButtonRelease) StopReleased();
+  }
   // The message area never keeps the focus: typing always goes to the phrase.
   if (watched == mensag_ && event->type() == QEvent::FocusIn) frase_->setFocus();
   if (event->type() == QEvent::MouseButtonPress) {

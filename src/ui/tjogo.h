@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QStackedWidget;
 
 namespace mvx {
@@ -56,6 +57,9 @@ class TJogo : public QWidget {
   void CentreOnScreen();
   // A press on suggestion line Sg1, Sg2 or Sg3 (0..2).
   void SuggestionPressed(int index);
+  // The stop button: pressed look and the end of the transfer in progress; released look.
+  void StopPressed();
+  void StopReleased();
 
   std::unique_ptr<CredentialStore> ownedCredentials_;
   // The game's HTTP client; a window given its folder (tests) has none and plays from the folder.
@@ -73,6 +77,9 @@ class TJogo : public QWidget {
   QPlainTextEdit* mensag_ = nullptr;
   PhraseBox* frase_ = nullptr;
   QLabel* stk_ = nullptr;
+  QLabel* led_ = nullptr;
+  QProgressBar* g1_ = nullptr;
+  QLabel* btStp_ = nullptr;
 
   bool activated_ = false;
   bool closed_ = false;

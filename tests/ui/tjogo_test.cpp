@@ -2,6 +2,7 @@
 // boundary, the clock timer and closing.
 #include <QFontInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStackedWidget>
 
 #include "game/text_lines.h"
@@ -22,6 +23,9 @@ const Place kPlaces[] = {
     {"Tela", "Visor", {0, 0, 470, 220}},
     {"Mensag", "TJogo", {175, 271, 296, 31}},
     {"Frase", "TJogo", {475, 271, 168, 31}},
+    {"btStp", "TJogo", {100, 250, 17, 9}},
+    {"Led", "TJogo", {122, 252, 8, 5}},
+    {"G1", "TJogo", {132, 252, 35, 5}},
     {"Stk", "TJogo", {250, 335, 356, 13}},
     {"PanSg", "TJogo", {460, 315, 185, 46}},
     {"Sg1", "PanSg", {0, 0, 0, 0}},
@@ -237,4 +241,43 @@ TEST_F(WindowTest, ClosingWritesTheLoginBackAndThePasswordToTheStore) {
 }
 
 }  // namespace
+TEST_F(WindowTest, TransferIndicatorsShowTheViewStateAtOnce) {
+  W();
+  struct Case {
+    LedColour led;
+    QColor colour;
+  };
+  const Case cases[] = {{LedColour::Aqua, QColor(0, 255, 255)},
+                        {LedColour::Lime, QColor(0, 255, 0)},
+                        {LedColour::Red, QColor(255, 0, 0)},
+                        {LedColour::Maroon, QColor(128, 0, 0)}};
+  ViewState state;
+  state.G1Max = 200;
+  state.G1Position = 50;
+  for (const Case& c : cases) {
+    state.Led = c.led;
+    W().View().Changed(state, ViewPart::Transfer);
+    EXPECT_EQ(Child("Led")->palette().color(QPalette::Window), c.colour);
+  }
+  auto* g1 = Child<QProgressBar>("G1");
+  EXPECT_EQ(g1->maximum(), 200);
+  EXPECT_EQ(g1->value(), 50);
+  EXPECT_FALSE(g1->isTextVisible());
+
+  // Files beyond what the bar counts in int are shown in kilobytes, never as a wrapped value.
+  state.G1Max = 8'000'000'000;
+  state.G1Position = 4'000'000'000;
+  W().View().Changed(state, ViewPart::Transfer);
+  EXPECT_GT(g1->maximum(), 0);
+  EXPECT_EQ(g1->value(), g1->maximum() / 2);
+}
+
+TEST_F(WindowTest, StopButtonShowsItsPressedLookWhileHeld) {
+  auto* stop = Child<QLabel>("btStp");
+  QTest::mousePress(stop, Qt::LeftButton);
+  EXPECT_EQ(stop->frameShadow(), QFrame::Sunken);
+  QTest::mouseRelease(stop, Qt::LeftButton);
+  EXPECT_EQ(stop->frameShadow(), QFrame::Raised);
+}
+
 }  // namespace mvx::test

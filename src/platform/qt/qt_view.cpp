@@ -1,8 +1,11 @@
 #include "platform/qt/qt_view.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 
 #include "platform/qt/qt_text.h"
 #include "platform/text/font_faces.h"
@@ -44,10 +47,33 @@ void QtView::Changed(const ViewState& state, ViewPart part) {
       }
       break;
     case ViewPart::Transfer:
+      ShowTransfer(state);
       break;
     case ViewPart::Screen:
       if (w_.screen) w_.screen->ShowPicture(state.Tela);
       break;
+  }
+}
+
+void QtView::ShowTransfer(const ViewState& state) {
+  // A transfer holds the thread: the indicators are painted now, not when the loop returns.
+  if (w_.led) {
+    static const QColor kColours[] = {QColor(128, 0, 0), QColor(0, 255, 255), QColor(0, 255, 0),
+                                      QColor(255, 0, 0)};
+    QPalette p = w_.led->palette();
+    p.setColor(QPalette::Window, kColours[static_cast<int>(state.Led)]);
+    w_.led->setPalette(p);
+    w_.led->repaint();
+  }
+  if (w_.g1) {
+    // QProgressBar counts in int; large files are shown in kilobytes.
+    const bool large = state.G1Max > 0x7FFFFFFF;
+    const auto scale = [&](std::int64_t v) {
+      return static_cast<int>(large ? v / 1024 : v);
+    };
+    w_.g1->setRange(0, state.G1Max > 0 ? scale(state.G1Max) : 1);
+    w_.g1->setValue(std::min(scale(state.G1Position), w_.g1->maximum()));
+    w_.g1->repaint();
   }
 }
 
@@ -56,6 +82,7 @@ void QtView::ShowAll(const ViewState& state) {
   Changed(state, ViewPart::Status);
   Changed(state, ViewPart::Suggestions);
   Changed(state, ViewPart::Screen);
+  Changed(state, ViewPart::Transfer);
 }
 
 void QtView::ShowError(const std::string& text) {

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QWidget;
 
 namespace mvx {
@@ -22,6 +23,8 @@ struct QtViewWidgets {
   QLabel* status = nullptr;                // Stk
   std::array<QLabel*, 3> suggestions{};    // Sg1, Sg2, Sg3
   ScreenView* screen = nullptr;            // Tela
+  QWidget* led = nullptr;                  // Led, the transfer light
+  QProgressBar* g1 = nullptr;              // G1, the transfer bar
   QWidget* dialogParent = nullptr;         // owner of the message boxes
 };
 
@@ -42,6 +45,8 @@ class QtView : public View {
   const QStringList& Errors() const { return errors_; }
 
  private:
+  void ShowTransfer(const ViewState& state);
+
   QtViewWidgets w_;
   const FontSpec* messageFont_ = nullptr;
   bool errorBoxes_ = true;
