@@ -200,6 +200,7 @@ void TJogo::Start(GamePaths paths, CredentialStore& credentials) {
   host.credentials = &credentials;
   host.http = ownedHttp_.get();
   host.images = &images_;
+  host.text = &text_;
   host.archives = archives_;
   game_ = std::make_unique<Game>(host, std::move(paths));
   view_->SetMessageFont(&game_->Fonts.Message);

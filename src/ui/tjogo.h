@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/files.h"
 #include "platform/images/qt_image_codec.h"
+#include "platform/text/qt_text_renderer.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -66,6 +67,7 @@ class TJogo : public QWidget {
   std::unique_ptr<HttpClient> ownedHttp_;
   ArchiveLibrary* archives_ = nullptr;
   QtImageCodec images_;
+  QtTextRenderer text_;
   DiskFiles files_;
   std::unique_ptr<QtView> view_;
   std::unique_ptr<QtEventPump> events_;

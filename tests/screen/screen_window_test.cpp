@@ -57,8 +57,9 @@ TEST(ScreenWindow, TelaShowsTheComposedScreen) {
   folder.WriteRaw("sala.bmp", Bmp(sala));
   folder.WriteRaw("shape.bmp", Bmp(shape));
   folder.WriteRaw("hud.bmp", Bmp(hud));
-  folder.Script("demo", {"tela sala.bmp", "shape 200,100,shape.bmp", "hud= 420,200,hud.bmp",
-                         "refresh"});
+  folder.Script("demo", {"tela sala.bmp", "shape 200,100,shape.bmp", "sombra 2,2,000000",
+                         "tfont= 14,B..,FFFFFF,arial", "print 20,30,Olá, Vendaro!"_w.data(),
+                         "hud= 420,200,hud.bmp", "refresh"});
 
   MemoryCredentialStore credentials;
   TJogo window(PathsFromFolder(folder.Dir().string(), folder.Base()), credentials);
@@ -71,6 +72,16 @@ TEST(ScreenWindow, TelaShowsTheComposedScreen) {
   ASSERT_TRUE(window.View().Errors().isEmpty());
   const Bitmap& back = game.GetSurfaces().BackBuffer;
   ASSERT_EQ(back.Pixel(201, 101), kRed) << "the script drew nothing";
+  // The text and its black shadow are on the back buffer, so on the screen compared below.
+  int white = 0, black = 0;
+  for (int y = 30; y < 60; ++y)
+    for (int x = 20; x < 200; ++x) {
+      const Rgb p = back.Pixel(x, y);
+      white += p == Rgb{255, 255, 255};
+      black += p == Rgb{0, 0, 0};
+    }
+  ASSERT_GT(white, 20) << "no text printed";
+  ASSERT_GT(black, 20) << "no shadow printed";
 
   // The server may take a moment to receive the painted window.
   std::string difference = "not grabbed";
