@@ -56,11 +56,11 @@ TEST(FaceTable, ScriptFontsBecomePixelHeights) {
                       Row{-9, 12}, Row{2000000000, 1000}}) {
     EXPECT_EQ(PixelHeight(r.points), r.pixels) << r.points;
   }
-  FontSpec spec;
-  spec.face = std::string("Arial"_w);
-  spec.points = 9;
-  spec.underline = true;
-  const QFont f = GameFont(spec);
+  FontSpec given;
+  given.face = std::string("Arial"_w);
+  given.points = 9;
+  given.underline = true;
+  const QFont f = GameFont(given);
   EXPECT_EQ(f.family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(f.pixelSize(), 12);
   EXPECT_FALSE(f.bold());

@@ -7,8 +7,8 @@ namespace mvx::tool {
 
 namespace {
 
-const OptionSpec* FindOption(const Subcommand& spec, std::string_view name) {
-  for (const OptionSpec& o : spec.options)
+const OptionSpec* FindOption(const Subcommand& given, std::string_view name) {
+  for (const OptionSpec& o : given.options)
     if (o.name == name) return &o;
   return nullptr;
 }
@@ -23,7 +23,7 @@ std::string OptionSynopsis(const OptionSpec& o) {
 
 }  // namespace
 
-std::optional<Arguments> Arguments::Parse(const Subcommand& spec,
+std::optional<Arguments> Arguments::Parse(const Subcommand& given,
                                           const std::vector<std::string_view>& args,
                                           std::string& error) {
   Arguments out;
@@ -45,7 +45,7 @@ std::optional<Arguments> Arguments::Parse(const Subcommand& spec,
       name = a.substr(0, eq);
       inlineValue = a.substr(eq + 1);
     }
-    const OptionSpec* o = FindOption(spec, name);
+    const OptionSpec* o = FindOption(given, name);
     if (!o) {
       error = "opção desconhecida: " + std::string(name);
       return std::nullopt;
@@ -71,12 +71,12 @@ std::optional<Arguments> Arguments::Parse(const Subcommand& spec,
     out.options_.emplace_back(std::string(name), std::move(value));
   }
   const int n = static_cast<int>(out.operands_.size());
-  if (n < spec.minOperands) {
+  if (n < given.minOperands) {
     error = "faltam argumentos";
     return std::nullopt;
   }
-  if (n > spec.maxOperands) {
-    error = "argumento a mais: " + out.operands_[static_cast<std::size_t>(spec.maxOperands)];
+  if (n > given.maxOperands) {
+    error = "argumento a mais: " + out.operands_[static_cast<std::size_t>(given.maxOperands)];
     return std::nullopt;
   }
   return out;
@@ -102,11 +102,11 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
   return v;
 }
 
-std::string UsageLine(const Subcommand& spec) {
+std::string UsageLine(const Subcommand& given) {
   std::string s = "mvx ";
-  s.append(spec.name);
-  if (!spec.operands.empty()) s.append(" ").append(spec.operands);
-  for (const OptionSpec& o : spec.options) s.append(" ").append(OptionSynopsis(o));
+  s.append(given.name);
+  if (!given.operands.empty()) s.append(" ").append(given.operands);
+  for (const OptionSpec& o : given.options) s.append(" ").append(OptionSynopsis(o));
   return s;
 }
 
@@ -125,8 +125,8 @@ std::string UsageText() {
   return s;
 }
 
-int BadArguments(const Subcommand& spec, std::string_view reason) {
-  std::cerr << "mvx " << spec.name << ": " << reason << "\nuso: " << UsageLine(spec) << "\n";
+int BadArguments(const Subcommand& given, std::string_view reason) {
+  std::cerr << "mvx " << given.name << ": " << reason << "\nuso: " << UsageLine(given) << "\n";
   return 2;
 }
 

@@ -16,7 +16,7 @@ class Arguments {
  public:
   // Parses args (the words after the subcommand's name). On failure answers nullopt and puts a
   // one-line reason into error.
-  static std::optional<Arguments> Parse(const Subcommand& spec,
+  static std::optional<Arguments> Parse(const Subcommand& given,
                                         const std::vector<std::string_view>& args,
                                         std::string& error);
 
@@ -35,10 +35,10 @@ class Arguments {
 std::optional<std::int64_t> ParseCount(std::string_view text);
 
 // The usage line of one subcommand, generated from its table entry: "mvx run GAMEDIR [--base NAME]".
-std::string UsageLine(const Subcommand& spec);
+std::string UsageLine(const Subcommand& given);
 // The full usage text: every subcommand with its summary and options.
 std::string UsageText();
 // Reports bad arguments on stderr with the subcommand's usage and answers exit code 2.
-int BadArguments(const Subcommand& spec, std::string_view reason);
+int BadArguments(const Subcommand& given, std::string_view reason);
 
 }  // namespace mvx::tool

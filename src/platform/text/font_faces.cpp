@@ -40,12 +40,12 @@ QFont GameFont(const QString& face, int pixelHeight, unsigned style) {
   return font;
 }
 
-QFont GameFont(const FontSpec& spec) {
-  const std::string face = Cp1252ToUtf8(spec.face);
+QFont GameFont(const FontSpec& given) {
+  const std::string face = Cp1252ToUtf8(given.face);
   return GameFont(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())),
-                  PixelHeight(spec.points),
-                  (spec.bold ? kBold : 0u) | (spec.italic ? kItalic : 0u) |
-                      (spec.underline ? kUnderline : 0u));
+                  PixelHeight(given.points),
+                  (given.bold ? kBold : 0u) | (given.italic ? kItalic : 0u) |
+                      (given.underline ? kUnderline : 0u));
 }
 
 }  // namespace mvx

@@ -19,6 +19,6 @@ QString InstalledFace(const QString& face);
 QFont GameFont(const QString& face, int pixelHeight, unsigned style = kRegular);
 
 // A font as scripts give it (face as Windows-1252 text, size in points, styles).
-QFont GameFont(const FontSpec& spec);
+QFont GameFont(const FontSpec& given);
 
 }  // namespace mvx
