@@ -35,4 +35,13 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::pair<std::string, std::string>, double> values_;
 };
 
+// Runs the benchmarks the command line selects through the reporter; false on unknown arguments.
+inline bool RunBenchmarks(int& argc, char** argv, RecordingReporter& reporter) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return true;
+}
+
 }  // namespace mvx::bench

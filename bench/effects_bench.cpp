@@ -107,11 +107,8 @@ int main(int argc, char** argv) {
                                  p.opencv)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   mvx::bench::RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!mvx::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
   std::printf("\nImage effects on %d x %d pictures, time ours / OpenCV (target: at most 1.00)\n",
               kW, kH);

@@ -103,11 +103,8 @@ BENCHMARK(Libjpeg)->Name("ImageLoad/libjpeg-turbo")->Unit(benchmark::kMicrosecon
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   mvx::bench::RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!mvx::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
   const double ours = reporter.Counter("ImageLoad/LoadImage", "loads");
   const double reference = reporter.Counter("ImageLoad/libjpeg-turbo", "loads");

@@ -61,11 +61,8 @@ BENCHMARK(PlainCopy)->Name("Refresh/plain_copy_470x220")->Unit(benchmark::kMicro
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   mvx::bench::RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!mvx::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
   const double refresh = reporter.Counter("Refresh/mode2_4000wide", "items_per_second");
   const double copy = reporter.Counter("Refresh/plain_copy_470x220", "items_per_second");

@@ -99,11 +99,8 @@ BENCHMARK(Lua)->Name("RegisterLoop/Lua")->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   mvx::bench::RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!mvx::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
   const double ours = reporter.Counter("RegisterLoop/Moravex", "per_iter") * 1e9;
   const double lua = reporter.Counter("RegisterLoop/Lua", "per_iter") * 1e9;

@@ -79,11 +79,8 @@ BENCHMARK(Memcpy)->Name("ScriptDecode/memcpy")->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   mvx::bench::RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!mvx::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
   const double copy = reporter.Counter("ScriptDecode/memcpy", "bytes_per_second") / 1e6;
   std::printf("\nScript decoding (%.2f MB of encoded text; MB = 10^6 bytes)\n",
