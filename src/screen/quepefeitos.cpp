@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace mvx {
 
 namespace {
@@ -198,11 +202,81 @@ void Convolve3x3(Bitmap& picture, const Kernel3x3& kernel) {
 
 std::uint8_t GreyOf(Rgb c) { return GreyFast(c.r, c.g, c.b); }
 
-// Wide vectors pay off here more than anywhere: the channels have to be spread to 32 bits.
-__attribute__((target_clones("avx2", "default"))) void GreyScale(Bitmap& picture) {
+#if defined(__x86_64__)
+namespace {
+
+// Sixteen pixels per step. The same exact 16-bit scheme as GreyFast, with byte multiply-adds:
+// the guess uses the weights rounded down to 1/128 (27, 91, 9), which fall short by less than 2,
+// so the quotient is the guess plus 0, 1 or 2 and the remainder lies in [0, 30000); the sum
+// modulo 2^16 is formed as 128 (17 r + 56 g + 6 b) - (51 r + 14 g + 47 b), every partial sum
+// within the signed 16-bit range of the multiply-add.
+__attribute__((target("avx2"))) std::size_t GreyScaleAvx2(std::uint8_t* p, std::size_t n) {
+  // Per 128-bit lane: four pixels (12 bytes) in, red and green paired in the low half, blue
+  // paired with zero in the high half.
+  const __m256i split = _mm256_broadcastsi128_si256(
+      _mm_setr_epi8(0, 1, 3, 4, 6, 7, 9, 10, 2, -1, 5, -1, 8, -1, 11, -1));
+  const __m256i guess_rg = _mm256_set1_epi16(static_cast<short>(91 << 8 | 27));
+  const __m256i guess_b = _mm256_set1_epi16(9);
+  const __m256i high_rg = _mm256_set1_epi16(static_cast<short>(56 << 8 | 17));
+  const __m256i high_b = _mm256_set1_epi16(6);
+  const __m256i low_rg = _mm256_set1_epi16(static_cast<short>((-14 & 0xFF) << 8 | (-51 & 0xFF)));
+  const __m256i low_b = _mm256_set1_epi16(static_cast<short>(-47 & 0xFF));
+  const __m256i divisor = _mm256_set1_epi16(10000);
+  const __m256i one_over = _mm256_set1_epi16(9999);
+  const __m256i two_over = _mm256_set1_epi16(19999);
+  // Eight greys per lane back to 24 bytes: the first 16, then the last 8.
+  const __m256i spread_first = _mm256_broadcastsi128_si256(
+      _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5));
+  const __m256i spread_last = _mm256_broadcastsi128_si256(
+      _mm_setr_epi8(5, 5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1, -1, -1, -1, -1));
+
+  std::size_t i = 0;
+  // The last load of a step reads 4 bytes past its 48.
+  for (; i + 52 <= n; i += 48) {
+    std::uint8_t* q = p + i;
+    const __m256i x = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(q + 24),
+                                          reinterpret_cast<const __m128i*>(q));
+    const __m256i y = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(q + 36),
+                                          reinterpret_cast<const __m128i*>(q + 12));
+    const __m256i xs = _mm256_shuffle_epi8(x, split);
+    const __m256i ys = _mm256_shuffle_epi8(y, split);
+    const __m256i rg = _mm256_unpacklo_epi64(xs, ys);
+    const __m256i b = _mm256_unpackhi_epi64(xs, ys);
+
+    const __m256i guess = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_maddubs_epi16(rg, guess_rg), _mm256_maddubs_epi16(b, guess_b)), 7);
+    const __m256i high =
+        _mm256_add_epi16(_mm256_maddubs_epi16(rg, high_rg), _mm256_maddubs_epi16(b, high_b));
+    const __m256i low =
+        _mm256_add_epi16(_mm256_maddubs_epi16(rg, low_rg), _mm256_maddubs_epi16(b, low_b));
+    const __m256i sum = _mm256_add_epi16(_mm256_slli_epi16(high, 7), low);
+    const __m256i remainder = _mm256_sub_epi16(sum, _mm256_mullo_epi16(guess, divisor));
+    __m256i grey = _mm256_sub_epi16(guess, _mm256_cmpgt_epi16(remainder, one_over));
+    grey = _mm256_sub_epi16(grey, _mm256_cmpgt_epi16(remainder, two_over));
+
+    const __m256i bytes = _mm256_packus_epi16(grey, grey);
+    const __m256i first = _mm256_shuffle_epi8(bytes, spread_first);
+    const __m256i last = _mm256_shuffle_epi8(bytes, spread_last);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm256_castsi256_si128(first));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(q + 16), _mm256_castsi256_si128(last));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 24), _mm256_extracti128_si256(first, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(q + 40), _mm256_extracti128_si256(last, 1));
+  }
+  return i;
+}
+
+}  // namespace
+#endif
+
+void GreyScale(Bitmap& picture) {
   std::uint8_t* p = picture.Data();
   const std::size_t n = picture.Stride() * static_cast<std::size_t>(picture.Height());
-  for (std::size_t i = 0; i < n; i += 3) {
+  std::size_t i = 0;
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) i = GreyScaleAvx2(p, n);
+#endif
+  for (; i < n; i += 3) {
     const std::uint8_t g = GreyFast(p[i], p[i + 1], p[i + 2]);
     p[i] = p[i + 1] = p[i + 2] = g;
   }
