@@ -13,6 +13,7 @@
 #include "game/game_state.h"
 #include "game/text_fonts.h"
 #include "online/content_settings.h"
+#include "parser/parser_state.h"
 #include "platform/host.h"
 #include "screen/surfaces.h"
 
@@ -56,6 +57,8 @@ class Game {
   // Where scripts and files come from. A host without an HTTP client starts local only: it can
   // never fetch, and its scripts are the folder's.
   ContentSettings Content;
+  // The phrase parser's state, kept from phrase to phrase.
+  ParserState Parser;
 
   // --- life of the game window ---------------------------------------------------------
   // The core's part of creating the game window: settings file, word lists, registers, links.

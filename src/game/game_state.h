@@ -93,6 +93,10 @@ struct GameState {
 
   std::array<std::string, 3> SuggestionScripts{};
 
+  // What the two object trays show: cell index -> object record index + 1 (0: empty cell).
+  std::array<std::int32_t, 12> LocationTraySlots{};
+  std::array<std::int32_t, 12> PlayerTraySlots{};
+
   ScriptList CurrentScript;
   std::string CurrentScriptName;
   std::int32_t LineCounter = -1;

@@ -32,10 +32,23 @@ struct ViewState {
   LedColour Led = LedColour::Maroon;
   std::int64_t G1Max = 0;
   std::int64_t G1Position = 0;
+  // The phrase box Frase: what the player typed, or the phrase a gesture wrote.
+  std::string Frase;
+  // The two object trays, 200 x 40 each: ObjLoc (objects here) and ObjJog (objects carried).
+  // clFuchsia is their background and is shown transparent.
+  Bitmap ObjLoc = TrayPicture();
+  Bitmap ObjJog = TrayPicture();
+
+  static Bitmap TrayPicture() {
+    Bitmap tray(200, 40);
+    tray.Fill(Rgb{255, 0, 255});
+    return tray;
+  }
 };
 
 // Transfer: Led and G1, repainted at once (a transfer holds the thread).
-enum class ViewPart { Message, Status, Suggestions, Transfer, Screen, MessageFont };
+// Phrase: the text of Frase changed (set or emptied by the game). Trays: ObjLoc or ObjJog.
+enum class ViewPart { Message, Status, Suggestions, Transfer, Screen, MessageFont, Phrase, Trays };
 
 class View {
  public:
