@@ -112,9 +112,8 @@ TEST(EffectsExactness, GreyScaleMatchesTheExactSumForAllColours) {
       ASSERT_EQ(row[x * 3], want) << int(in.r) << "," << int(in.g) << "," << int(in.b);
       ASSERT_EQ(row[x * 3 + 1], want);
       ASSERT_EQ(row[x * 3 + 2], want);
-      if ((c & 0xFFF) == 0) {
-        ASSERT_EQ(GreyOf(in), want);
-      }
+      // The scalar form serves CPUs without wide vectors and the ends of pictures.
+      ASSERT_EQ(GreyOf(in), want);
     }
   }
 }
