@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -110,18 +111,44 @@ std::string UsageLine(const Subcommand& given) {
   return s;
 }
 
+namespace {
+
+// The option lines of one subcommand, indented under its usage line.
+std::string OptionLines(const Subcommand& given) {
+  const auto synopsis = [](const OptionSpec& o) {
+    std::string left(o.name);
+    if (!o.valueName.empty()) left.append(" ").append(o.valueName);
+    return left;
+  };
+  // One column for the help texts of a subcommand, wide enough for its longest option.
+  std::size_t width = 14;
+  for (const OptionSpec& o : given.options) width = std::max(width, synopsis(o).size());
+  std::string s;
+  for (const OptionSpec& o : given.options) {
+    std::string left = synopsis(o);
+    left.resize(width, ' ');
+    s.append("      ").append(left).append(" ").append(o.help).append("\n");
+  }
+  return s;
+}
+
+}  // namespace
+
 std::string UsageText() {
   std::string s = "uso: mvx COMANDO [ARGUMENTOS]\n\ncomandos:\n";
   for (const Subcommand& c : Subcommands()) {
     s.append("  ").append(UsageLine(c)).append("\n      ").append(c.summary).append("\n");
-    for (const OptionSpec& o : c.options) {
-      std::string left(o.name);
-      if (!o.valueName.empty()) left.append(" ").append(o.valueName);
-      if (left.size() < 14) left.resize(14, ' ');
-      s.append("      ").append(left).append(" ").append(o.help).append("\n");
-    }
+    s.append(OptionLines(c));
   }
   s.append("\nSem IN ou com \"-\", lê a entrada padrão; sem -o, escreve na saída padrão.\n");
+  s.append("mvx COMANDO --help mostra um comando em detalhe.\n");
+  return s;
+}
+
+std::string SubcommandHelp(const Subcommand& given) {
+  std::string s = "uso: " + UsageLine(given) + "\n" + std::string(given.summary) + "\n";
+  s.append(OptionLines(given));
+  if (!given.details.empty()) s.append("\n").append(given.details);
   return s;
 }
 

@@ -38,6 +38,8 @@ std::optional<std::int64_t> ParseCount(std::string_view text);
 std::string UsageLine(const Subcommand& given);
 // The full usage text: every subcommand with its summary and options.
 std::string UsageText();
+// The help of one subcommand: usage, summary, options and its details.
+std::string SubcommandHelp(const Subcommand& given);
 // Reports bad arguments on stderr with the subcommand's usage and answers exit code 2.
 int BadArguments(const Subcommand& given, std::string_view reason);
 

@@ -10,6 +10,7 @@ int RunEncode(const Subcommand& self, const Arguments& args);
 int RunDecode(const Subcommand& self, const Arguments& args);
 int RunInfo(const Subcommand& self, const Arguments& args);
 int RunGame(const Subcommand& self, const Arguments& args);
+int RunPlay(const Subcommand& self, const Arguments& args);
 int RunCp1252(const Subcommand& self, const Arguments& args);
 int RunServe(const Subcommand& self, const Arguments& args);
 

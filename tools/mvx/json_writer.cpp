@@ -35,7 +35,7 @@ void JsonWriter::Key(std::string_view utf8) {
 void JsonWriter::Open(char c, bool oneLine) {
   BeforeValue();
   out_ += c;
-  levels_.push_back({true, oneLine || (!levels_.empty() && levels_.back().oneLine)});
+  levels_.push_back({true, compact_ || oneLine || (!levels_.empty() && levels_.back().oneLine)});
 }
 
 void JsonWriter::Close(char c) {

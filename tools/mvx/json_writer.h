@@ -1,5 +1,5 @@
-// A small streaming JSON writer with two-space indentation. Strings given to it are UTF-8;
-// game text (Windows-1252) goes through GameText, which converts it.
+// A small streaming JSON writer with two-space indentation, or all on one line. Strings given to
+// it are UTF-8; game text (Windows-1252) goes through GameText, which converts it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,9 @@ namespace mvx::tool {
 
 class JsonWriter {
  public:
+  // A compact writer puts each document on a single line (one document per line of output).
+  explicit JsonWriter(bool compact = false) : compact_(compact) {}
+
   // A one-line object or array keeps all its contents on its first line.
   void BeginObject(bool oneLine = false) { Open('{', oneLine); }
   void EndObject() { Close('}'); }
@@ -42,6 +45,7 @@ class JsonWriter {
   std::string out_;
   std::vector<Level> levels_;
   bool afterKey_ = false;
+  bool compact_ = false;
 };
 
 }  // namespace mvx::tool

@@ -36,7 +36,7 @@ int Main(const std::vector<std::string_view>& argv) {
   }
   const std::vector<std::string_view> rest(argv.begin() + 1, argv.end());
   if (rest.size() == 1 && IsHelp(rest[0]) && rest[0] != "help") {
-    std::cout << "uso: " << mvx::tool::UsageLine(*cmd) << "\n" << cmd->summary << "\n";
+    std::cout << mvx::tool::SubcommandHelp(*cmd);
     return 0;
   }
   std::string error;

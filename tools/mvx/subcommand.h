@@ -22,6 +22,8 @@ struct Subcommand {
   int maxOperands;
   std::span<const OptionSpec> options;
   std::string_view summary;
+  // More for "mvx COMANDO --help": formats and conventions; empty for most.
+  std::string_view details;
   // Answers the exit code: 0 done, 1 failed on its input, 2 bad arguments.
   int (*run)(const Subcommand& self, const Arguments& args);
 };
