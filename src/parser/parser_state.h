@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "parser/word_text.h"
+
 namespace mvx {
 
 struct ParserState {
@@ -17,6 +19,11 @@ struct ParserState {
   bool ListSeen = false;
   std::int32_t LastNoun = 0;
   std::int32_t LastNounLine = 0;
+
+  // The verb, noun and ignore lists as searchable texts; brought up to date before each lookup.
+  WordText VerbText;
+  WordText NounText;
+  WordText IgnoreText;
 };
 
 }  // namespace mvx

@@ -14,6 +14,10 @@ class Game;
 // Upper case for a-z and the Portuguese small accented letters; control characters -> blank.
 std::string NormalisePhrase(std::string_view text);
 
+// The name of the command script for a verb and two nouns: hexadecimal digits in upper case,
+// two for the verb and three for each noun, more when a number needs them.
+std::string CommandCodeFor(std::int32_t verb, std::int32_t noun1, std::int32_t noun2);
+
 // The parser's steps over Game::Parser, exposed for tests and tools.
 void NextWord(Game& game);
 std::int32_t FindVerb(Game& game);
