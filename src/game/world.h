@@ -19,8 +19,12 @@ std::optional<int> FindObject(Game& game, std::string_view reference);
 // both trays.
 void GoToLocation(Game& game, const std::string& name);
 
-// Flag 1..20 of record `index` := set ("X") or clear ("."); a short flags line is first
-// extended with "." to 20 characters.
+// Flag 1..20 of record `index` := set ("X") or clear ("."); a flags line too short to hold the
+// flag is first extended with "." to 20 characters.
 void SetObjectFlag(GameState& state, int index, int flag, bool set);
+
+// Flag 1..20 of record `index` is clear: its character is "." or missing. A flag is set only by
+// "X", so a line holding any other character there has the flag neither set nor clear.
+bool ObjectFlagClear(const GameState& state, int index, int flag);
 
 }  // namespace mvx

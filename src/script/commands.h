@@ -78,4 +78,35 @@ int CmdSgtClear(Game& g, const LineCode& c);
 // "obj1" or "obj2" reference finds no object. Throws ScriptError for a reference to nothing.
 std::optional<std::string> ExpandMessageReference(Game& g, std::string_view reference);
 
+// The world: exits and locations, object tests, moving objects, object records and flags.
+int CmdNorth(Game& g, const LineCode& c);
+int CmdSouth(Game& g, const LineCode& c);
+int CmdEast(Game& g, const LineCode& c);
+int CmdWest(Game& g, const LineCode& c);
+int CmdLocal(Game& g, const LineCode& c);
+int CmdIflocEqual(Game& g, const LineCode& c);
+int CmdIflocDiffer(Game& g, const LineCode& c);
+int CmdIrpara(Game& g, const LineCode& c);
+int CmdIfgo(Game& g, const LineCode& c);
+int CmdConta(Game& g, const LineCode& c);
+int CmdObjs(Game& g, const LineCode& c);
+int CmdList(Game& g, const LineCode& c);
+int CmdIfoloc(Game& g, const LineCode& c);
+int CmdIfodnt(Game& g, const LineCode& c);
+int CmdIfojog(Game& g, const LineCode& c);
+int CmdIfoext(Game& g, const LineCode& c);
+int CmdIfobj1(Game& g, const LineCode& c);
+int CmdIfobj2(Game& g, const LineCode& c);
+int CmdPega(Game& g, const LineCode& c);
+int CmdSolta(Game& g, const LineCode& c);
+int CmdXPeg(Game& g, const LineCode& c);
+int CmdXPoe(Game& g, const LineCode& c);
+int CmdXSlt(Game& g, const LineCode& c);
+int CmdCrie(Game& g, const LineCode& c);
+int CmdDefobj(Game& g, const LineCode& c);
+int CmdPosobj(Game& g, const LineCode& c);
+int CmdSetbit(Game& g, const LineCode& c);
+int CmdResbit(Game& g, const LineCode& c);
+int CmdIfbit(Game& g, const LineCode& c);
+
 }  // namespace mvx
