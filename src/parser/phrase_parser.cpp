@@ -61,19 +61,56 @@ const std::string* ExitFor(const GameState& s, int direction) {
   }
 }
 
+// The word steps over lists already brought up to date.
+void ReadWord(ParserState& p) {
+  const std::string& text = p.PhraseText;
+  std::size_t i = p.ScanPos > 1 ? static_cast<std::size_t>(p.ScanPos - 1) : 0;
+  i = std::min(i, text.size());
+  for (;;) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t end = text.find_first_of(" @,-", i);
+    if (end == std::string::npos) end = text.size();
+    p.CurrentWord.assign(text, i, end - i);
+    i = end;
+    // The end mark stays where it is: reading on at the end gives empty words.
+    if (i < text.size() && text[i] != '@') ++i;
+    p.ScanPos = static_cast<std::int32_t>(i + 1);
+    if (p.CurrentWord.empty() || !p.IgnoreText.Contains(p.CurrentWord)) return;
+    p.Echo += ' ';
+    p.Echo += p.CurrentWord;
+  }
+}
+
+std::int32_t LookUpVerb(ParserState& p) {
+  const WordText::Hit hit = p.VerbText.FindAnywhere(p.CurrentWord);
+  if (hit.line < 0) return -1;
+  const std::string_view rest = p.VerbText.Line(static_cast<std::size_t>(hit.line)).substr(hit.pos);
+  p.CurrentWord.assign(rest.substr(0, rest.find(':')));
+  return hit.line + 1;
+}
+
+std::int32_t LookUpNoun(ParserState& p) {
+  const WordText::Hit hit = p.NounText.FindSynonymPrefix(p.CurrentWord);
+  if (hit.line < 0) return -1;
+  const std::string_view rest = p.NounText.Line(static_cast<std::size_t>(hit.line)).substr(hit.pos);
+  p.CurrentWord.assign(rest.substr(0, rest.find(':')));
+  p.LastNounLine = hit.line;
+  return hit.line + 1;
+}
+
 // Step 8: the nouns after the verb, into registers 32 to 38. False when "-" names a noun line
 // that does not exist (an empty or shortened noun list): the phrase then ends without a word.
 bool ReadNouns(Game& game) {
   ParserState& p = game.Parser;
   RegisterFile& r = game.State().Registers;
-  NextWord(game);
+  ReadWord(p);
   if (p.HyphenSeen) {
     r[32] = p.LastNoun;
     const auto& nouns = game.State().NounList;
     if (p.LastNounLine < 0 || static_cast<std::size_t>(p.LastNounLine) >= nouns.size()) return false;
     p.Echo += ' ';
     p.Echo += nouns[static_cast<std::size_t>(p.LastNounLine)];
-    const std::int32_t n = FindNoun(game);
+    const std::int32_t n = LookUpNoun(p);
     if (n != -1) {
       r[33] = n;
       p.Echo += ' ';
@@ -81,23 +118,23 @@ bool ReadNouns(Game& game) {
     }
     return true;
   }
-  std::int32_t n = FindNoun(game);
+  std::int32_t n = LookUpNoun(p);
   if (n == -1) return true;
   r[32] = n;
   p.Echo += ' ';
   p.Echo += p.CurrentWord;
   if (p.ListSeen) {
     for (int reg = 34; reg <= 38; ++reg) {
-      NextWord(game);
-      n = FindNoun(game);
+      ReadWord(p);
+      n = LookUpNoun(p);
       if (n == -1) break;
       r[reg] = n;
       p.Echo += ' ';
       p.Echo += p.CurrentWord;
     }
   } else {
-    NextWord(game);
-    n = FindNoun(game);
+    ReadWord(p);
+    n = LookUpNoun(p);
     if (n != -1) {
       r[33] = n;
       p.Echo += ' ';
@@ -158,45 +195,18 @@ std::string CommandCodeFor(std::int32_t verb, std::int32_t noun1, std::int32_t n
 }
 
 void NextWord(Game& game) {
-  ParserState& p = game.Parser;
-  p.IgnoreText.Sync(game.State().IgnoreList);
-  const std::string& text = p.PhraseText;
-  std::size_t i = p.ScanPos > 1 ? static_cast<std::size_t>(p.ScanPos - 1) : 0;
-  i = std::min(i, text.size());
-  for (;;) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t end = text.find_first_of(" @,-", i);
-    if (end == std::string::npos) end = text.size();
-    p.CurrentWord.assign(text, i, end - i);
-    i = end;
-    // The end mark stays where it is: reading on at the end gives empty words.
-    if (i < text.size() && text[i] != '@') ++i;
-    p.ScanPos = static_cast<std::int32_t>(i + 1);
-    if (p.CurrentWord.empty() || !p.IgnoreText.Contains(p.CurrentWord)) return;
-    p.Echo += ' ';
-    p.Echo += p.CurrentWord;
-  }
+  game.Parser.IgnoreText.Sync(game.State().IgnoreList);
+  ReadWord(game.Parser);
 }
 
 std::int32_t FindVerb(Game& game) {
-  ParserState& p = game.Parser;
-  p.VerbText.Sync(game.State().VerbList);
-  const WordText::Hit hit = p.VerbText.FindAnywhere(p.CurrentWord);
-  if (hit.line < 0) return -1;
-  const std::string_view rest = p.VerbText.Line(static_cast<std::size_t>(hit.line)).substr(hit.pos);
-  p.CurrentWord.assign(rest.substr(0, rest.find(':')));
-  return hit.line + 1;
+  game.Parser.VerbText.Sync(game.State().VerbList);
+  return LookUpVerb(game.Parser);
 }
 
 std::int32_t FindNoun(Game& game) {
-  ParserState& p = game.Parser;
-  p.NounText.Sync(game.State().NounList);
-  const WordText::Hit hit = p.NounText.FindSynonymPrefix(p.CurrentWord);
-  if (hit.line < 0) return -1;
-  const std::string_view rest = p.NounText.Line(static_cast<std::size_t>(hit.line)).substr(hit.pos);
-  p.CurrentWord.assign(rest.substr(0, rest.find(':')));
-  p.LastNounLine = hit.line;
-  return hit.line + 1;
+  game.Parser.NounText.Sync(game.State().NounList);
+  return LookUpNoun(game.Parser);
 }
 
 void ShowEcho(Game& game) {
@@ -244,8 +254,13 @@ void ProcessAction(Game& game, const std::function<void()>& showVisor) {
                p.PhraseText.find(',') != std::string::npos;
   for (int reg = 34; reg <= 38; ++reg) r[reg] = 0;
 
-  NextWord(game);
-  const std::int32_t verb = FindVerb(game);
+  // Once for all the phrase's words: nothing runs between its lookups that could change a list.
+  p.IgnoreText.Sync(s.IgnoreList);
+  p.VerbText.Sync(s.VerbList);
+  p.NounText.Sync(s.NounList);
+
+  ReadWord(p);
+  const std::int32_t verb = LookUpVerb(p);
   if (verb == -1) {
     ShowEcho(game);
     Reply(game, 1);
