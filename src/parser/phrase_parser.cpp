@@ -27,7 +27,7 @@ constexpr std::array<unsigned char, 256> MakeUpperTable() {
 
 constexpr std::array<unsigned char, 256> kUpper = MakeUpperTable();
 
-// Registers count on past the largest value the way the 32-bit counters of the game always have.
+// Registers wrap around at 32 bits rather than overflow.
 void Add(std::int32_t& value, std::int32_t by) {
   value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(by));
 }
@@ -98,8 +98,8 @@ std::int32_t LookUpNoun(ParserState& p) {
   return hit.line + 1;
 }
 
-// Step 8: the nouns after the verb, into registers 32 to 38. False when "-" names a noun line
-// that does not exist (an empty or shortened noun list): the phrase then ends without a word.
+// The nouns after the verb, into registers 32 to 38. False when "-" names a noun line that
+// does not exist (an empty or shortened noun list): the phrase then ends without a word.
 bool ReadNouns(Game& game) {
   ParserState& p = game.Parser;
   RegisterFile& r = game.State().Registers;
@@ -144,8 +144,9 @@ bool ReadNouns(Game& game) {
   return true;
 }
 
-// Steps 10 to 13: finds the script for the verb and noun 1 in the registers, or gives the
-// reply. True when CommandCode names a script to run.
+// Finds the script for the verb and noun 1 in the registers: the full command, then the verb
+// alone when noun 1 is an object or there is none. Otherwise gives the reply. True when
+// CommandCode names a script to run.
 bool ChooseScript(Game& game) {
   ParserState& p = game.Parser;
   RegisterFile& r = game.State().Registers;
@@ -164,8 +165,8 @@ bool ChooseScript(Game& game) {
   return false;
 }
 
-// Step R: runs the chosen script; in a list phrase, moves noun 1 on to the next object. True
-// when there is another object to handle.
+// Runs the chosen script; in a list phrase, moves noun 1 on to the next object. True when
+// there is another object to handle.
 bool RunAndAdvance(Game& game, int& k) {
   ParserState& p = game.Parser;
   // A copy: a phrase typed while the script lets events run reuses the parser state.
