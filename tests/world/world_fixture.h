@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/cp1252.h"
@@ -46,7 +47,11 @@ inline QImage Solid(int width, int height, QRgb colour) {
 
 // One object record: word, description, place, flags, number "1", size, picture, empty rest.
 struct Obj {
-  std::string word, description, place, flags = std::string(20, '.'), size = "1", picture;
+  Obj(std::string w, std::string d = {}, std::string p = {}, std::string f = std::string(20, '.'),
+      std::string s = "1", std::string pic = {})
+      : word(std::move(w)), description(std::move(d)), place(std::move(p)), flags(std::move(f)),
+        size(std::move(s)), picture(std::move(pic)) {}
+  std::string word, description, place, flags, size, picture;
 };
 
 // Flags with the given ones (1..20) set.
