@@ -171,6 +171,21 @@ TEST_F(DirectionTest, TheDirectionScriptRunsAfterTheMoveOrWithoutOne) {
   EXPECT_EQ(R(40), 2);
 }
 
+TEST_F(DirectionTest, TheMoveLeavesAndEntersBeforeTheDirectionScript) {
+  folder.Script("aqui", {"fim", ":saida", "inc 43"});
+  Counter("leste_loc", 44);
+  folder.Script("02000000", {"ifloc= leste_loc,:la", "fim", ":la", "inc 41"});
+  ASSERT_TRUE(G().HandleEvent([&] { G().RunScript("aqui"); }));
+  SetExits();
+  R(16) = 7;
+  Say("LESTE");
+  EXPECT_EQ(R(43), 1);  // the exit section of the location left
+  EXPECT_EQ(R(44), 1);  // the script of the location entered
+  EXPECT_EQ(R(41), 1);  // the direction script, run there
+  EXPECT_EQ(R(16), 0);  // counted, then reset on entering
+  EXPECT_EQ(S().ExitNorth, "");
+}
+
 TEST_F(DirectionTest, NoExitAndNoScriptStaysAndReplies) {
   SetExits();
   S().ExitSouth.clear();
