@@ -1,11 +1,13 @@
 // The demo's word lists under the parser's matching rules: a verb is found anywhere inside a
 // verb line (the first such line wins), a noun by the start of a synonym, and any word found
 // anywhere in the ignore text is skipped. A synonym that another line swallows, or that the
-// ignore list hides, can never be typed.
+// ignore list hides, can never be typed. The object records and the message list are checked
+// against what the world commands and the trays read from them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "game/game_files.h"
 #include "platform/files.h"
@@ -76,20 +78,50 @@ TEST_F(DemoVocabulary, EveryNounSynonymReachesItsOwnLine) {
   }
 }
 
+// The trays turn drags into phrases: PEGUE, SOLTE, COLOQUE ... N(O|A) ..., EXAMINE. Their verbs
+// must be known, and the contractions skipped, or the second object of a drag is never read.
+TEST_F(DemoVocabulary, PhrasesOfTheTraysAreUnderstood) {
+  for (const char* verb : {"PEGUE", "SOLTE", "COLOQUE", "EXAMINE"}) {
+    const bool known = std::any_of(verbs_.begin(), verbs_.end(), [&](const std::string& l) {
+      const std::vector<std::string> s = Synonyms(l);
+      return std::find(s.begin(), s.end(), verb) != s.end();
+    });
+    EXPECT_TRUE(known) << verb;
+  }
+  for (const char* word : {"NO", "NA", "NOS", "NAS", "O", "A", "OS", "AS", "E"})
+    EXPECT_NE(ignoreText_.find(word), std::string::npos) << word;
+}
+
 TEST_F(DemoVocabulary, ObjectsAreWholeRecordsOfNouns) {
   const std::vector<std::string> objects = List(".obj");
   ASSERT_FALSE(objects.empty());
   EXPECT_EQ(objects.size() % 10, 0u);
+  std::vector<std::string> words;
+  for (std::size_t k = 0; k + 9 < objects.size(); k += 10) words.push_back(objects[k]);
   for (std::size_t k = 0; k + 9 < objects.size(); k += 10) {
-    EXPECT_NE(std::find(nouns_.begin(), nouns_.end(), objects[k]), nouns_.end()) << objects[k];
-    EXPECT_EQ(objects[k + 3].size(), 20u) << objects[k];
+    const std::string& word = objects[k];
+    const std::string& place = objects[k + 2];
+    const std::string& flags = objects[k + 3];
+    EXPECT_NE(std::find(nouns_.begin(), nouns_.end(), word), nouns_.end()) << word;
+    EXPECT_EQ(flags.size(), 20u) << word;
+    EXPECT_FALSE(objects[k + 1].empty()) << word << " has no description";
+    EXPECT_NO_THROW((void)std::stoi(objects[k + 5])) << word << " has no size";
+    // Inside a container (flag 2): the place is the container's word, as x_poe writes it.
+    if (flags.size() > 1 && flags[1] == 'X')
+      EXPECT_NE(std::find(words.begin(), words.end(), place), words.end()) << word << " in " << place;
+    // A picture named for the tray must be on the content server.
+    const std::string& picture = objects[k + 6];
+    if (!picture.empty())
+      EXPECT_TRUE(std::filesystem::exists(std::string(MVX_DEMO_DIR) + "/" + picture)) << picture;
   }
 }
 
 TEST_F(DemoVocabulary, ParserRepliesAndStartScriptArePresent) {
   const std::vector<std::string> messages = List(".msg");
-  ASSERT_GE(messages.size(), 4u);
-  for (std::size_t i = 1; i <= 3; ++i) EXPECT_FALSE(messages[i].empty()) << i;
+  ASSERT_GE(messages.size(), 16u);
+  for (std::size_t i : {1, 2, 3, 12, 13, 14, 15}) EXPECT_FALSE(messages[i].empty()) << i;
+  // The answers of the object commands join these lines and a description with nothing between.
+  for (std::size_t i : {12, 13, 15}) EXPECT_EQ(messages[i].back(), ' ') << i;
   const std::vector<std::string> settings = List(".mvx");
   ASSERT_GE(settings.size(), 4u);
   EXPECT_EQ(settings[3], "inicio");
