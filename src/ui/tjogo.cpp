@@ -12,13 +12,16 @@
 
 #include "platform/curl/curl_http_client.h"
 #include "parser/messages.h"
+#include "parser/phrase_parser.h"
 #include "platform/qt/keychain_credential_store.h"
 #include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_view.h"
 #include "platform/text/font_faces.h"
 #include "ui/phrase_box.h"
 #include "ui/screen_view.h"
+#include "ui/tray_view.h"
 
 namespace mvx {
 
@@ -122,6 +125,7 @@ void TJogo::BuildControls() {
   frase_->setObjectName(QStringLiteral("Frase"));
   frase_->setGeometry(475, 271, 168, 31);
   SetColours(frase_, Qt::black, &kTextArea);
+  connect(frase_, &PhraseBox::EnterPressed, this, &TJogo::PhraseEntered);
 
   stk_ = new QLabel(this);
   stk_->setObjectName(QStringLiteral("Stk"));
@@ -167,6 +171,14 @@ void TJogo::BuildControls() {
   SetColours(btStp_, kNavy, &kTextArea);
   btStp_->installEventFilter(this);
 
+  // The trays show the skin through their fuchsia pixels: nothing of their own is painted.
+  objLoc_ = new TrayView(this);
+  objLoc_->setObjectName(QStringLiteral("ObjLoc"));
+  objLoc_->move(22, 346);
+  objJog_ = new TrayView(this);
+  objJog_->setObjectName(QStringLiteral("ObjJog"));
+  objJog_->move(259, 388);
+
   const QFont trayFont = GameFont(QStringLiteral("Small Fonts"), 9, kBold);
   Caption(this, "Labobj1", QStringLiteral("Com você:"), trayFont, kSilver)->move(259, 372);
   Caption(this, "Labobj2", QStringLiteral("no local."), trayFont, kSilver)->move(18, 328);
@@ -188,6 +200,9 @@ void TJogo::Start(GamePaths paths, CredentialStore& credentials) {
   widgets.screen = tela_;
   widgets.led = led_;
   widgets.g1 = g1_;
+  widgets.phrase = frase_;
+  widgets.objLoc = objLoc_;
+  widgets.objJog = objJog_;
   view_ = std::make_unique<QtView>(widgets);
   events_ = std::make_unique<QtEventPump>();
   timers_ = new QtTimers(this);
@@ -254,8 +269,15 @@ void TJogo::closeEvent(QCloseEvent* event) {
 
 void TJogo::SuggestionPressed(int index) {
   game_->HandleEvent([this, index] {
-    Sg1MouseDown(*game_, index, [this] { abook_->setCurrentIndex(0); });
+    Sg1MouseDown(*game_, index, [this] { ShowVisor(); });
   });
+}
+
+void TJogo::ShowVisor() { abook_->setCurrentIndex(0); }
+
+void TJogo::PhraseEntered() {
+  game_->MutableView().Frase = FromQt(frase_->toPlainText());
+  game_->HandleEvent([this] { ProcessAction(*game_, [this] { ShowVisor(); }); });
 }
 
 void TJogo::StopPressed() {

@@ -1,5 +1,6 @@
-// The game window: the screen, the message area, the phrase box, the status line and the
-// suggestions, with the Qt host the game runs through. Closing it ends the program.
+// The game window: the screen, the message area, the phrase box, the status line, the
+// suggestions and the object trays, with the Qt host the game runs through. Closing it ends the
+// program.
 #pragma once
 
 #include <QWidget>
@@ -22,6 +23,7 @@ class QtEventPump;
 class QtTimers;
 class QtView;
 class ScreenView;
+class TrayView;
 
 class TJogo : public QWidget {
   Q_OBJECT
@@ -58,6 +60,9 @@ class TJogo : public QWidget {
   void CentreOnScreen();
   // A press on suggestion line Sg1, Sg2 or Sg3 (0..2).
   void SuggestionPressed(int index);
+  // Enter in Frase: the box's text is the phrase to process.
+  void PhraseEntered();
+  void ShowVisor();
   // The stop button: pressed look and the end of the transfer in progress; released look.
   void StopPressed();
   void StopReleased();
@@ -82,6 +87,8 @@ class TJogo : public QWidget {
   QLabel* led_ = nullptr;
   QProgressBar* g1_ = nullptr;
   QLabel* btStp_ = nullptr;
+  TrayView* objLoc_ = nullptr;
+  TrayView* objJog_ = nullptr;
 
   bool activated_ = false;
   bool closed_ = false;

@@ -64,10 +64,10 @@ TEST_F(WindowTest, ViewStateShowsInTheWidgetsAsUnicode) {
   EXPECT_LT(sg1->width(), sg3->width());
 }
 
-TEST_F(WindowTest, EnterInThePhraseBoxNeitherBreaksTheLineNorTypes) {
-  ShowWindow();
-  auto* frase = Child<PhraseBox>("Frase");
-  ASSERT_NE(frase, nullptr);
+TEST(PhraseBoxAlone, EnterNeitherBreaksTheLineNorTypes) {
+  // A box on its own: in the window, Enter also processes the phrase and empties the box.
+  PhraseBox box;
+  PhraseBox* frase = &box;
   QSignalSpy entered(frase, &PhraseBox::EnterPressed);
   QTest::keyClicks(frase, "pegue");
   QTest::keyClick(frase, Qt::Key_Return);

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/text/font_faces.h"
 #include "ui/screen_view.h"
+#include "ui/tray_view.h"
 
 namespace mvx {
 
@@ -52,7 +53,23 @@ void QtView::Changed(const ViewState& state, ViewPart part) {
     case ViewPart::Screen:
       if (w_.screen) w_.screen->ShowPicture(state.Tela);
       break;
+    case ViewPart::Phrase:
+      ShowPhrase(state);
+      break;
+    case ViewPart::Trays:
+      if (w_.objLoc) w_.objLoc->ShowPicture(state.ObjLoc);
+      if (w_.objJog) w_.objJog->ShowPicture(state.ObjJog);
+      break;
   }
+}
+
+void QtView::ShowPhrase(const ViewState& state) {
+  if (!w_.phrase) return;
+  const QString text = ToQt(state.Frase);
+  // The box already holds what the player typed; setting it again would only lose the caret.
+  if (w_.phrase->toPlainText() == text) return;
+  w_.phrase->setPlainText(text);
+  w_.phrase->moveCursor(QTextCursor::End);
 }
 
 void QtView::ShowTransfer(const ViewState& state) {
@@ -83,6 +100,8 @@ void QtView::ShowAll(const ViewState& state) {
   Changed(state, ViewPart::Suggestions);
   Changed(state, ViewPart::Screen);
   Changed(state, ViewPart::Transfer);
+  Changed(state, ViewPart::Phrase);
+  Changed(state, ViewPart::Trays);
 }
 
 void QtView::ShowError(const std::string& text) {

@@ -1,5 +1,6 @@
-// The core's view state shown in the game window's widgets: the message area, the status line
-// and the suggestion captions; failures no command handled go to a message box.
+// The core's view state shown in the game window's widgets: the message area, the status line,
+// the suggestion captions, the phrase box and the trays; failures no command handled go to a
+// message box.
 #pragma once
 
 #include <QString>
@@ -17,6 +18,7 @@ class QWidget;
 namespace mvx {
 
 class ScreenView;
+class TrayView;
 
 struct QtViewWidgets {
   QPlainTextEdit* message = nullptr;       // Mensag
@@ -25,6 +27,9 @@ struct QtViewWidgets {
   ScreenView* screen = nullptr;            // Tela
   QWidget* led = nullptr;                  // Led, the transfer light
   QProgressBar* g1 = nullptr;              // G1, the transfer bar
+  QPlainTextEdit* phrase = nullptr;        // Frase
+  TrayView* objLoc = nullptr;              // ObjLoc, the objects here
+  TrayView* objJog = nullptr;              // ObjJog, the objects carried
   QWidget* dialogParent = nullptr;         // owner of the message boxes
 };
 
@@ -46,6 +51,7 @@ class QtView : public View {
 
  private:
   void ShowTransfer(const ViewState& state);
+  void ShowPhrase(const ViewState& state);
 
   QtViewWidgets w_;
   const FontSpec* messageFont_ = nullptr;
