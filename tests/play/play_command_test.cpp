@@ -36,7 +36,7 @@ TEST_F(PlayTest, ShowsTheStartAndEachStepForAPerson) {
   EXPECT_TRUE(s[0].starts_with("=== início\n")) << s[0];
   ExpectLines(s[0], {"Status: Status...", "  | Você está na sala.", "  !sg1  Olhar em volta",
                      "  !sg2  Quebrar tudo", "Local: sala", "Aqui: ESPADA, MAÇÃ",
-                     "Com você: ESCUDO"});
+                     "Com você: ESCUDO"});  // a person reads the first synonym
 
   EXPECT_TRUE(s[1].starts_with("=== 1> pegue a espada\n")) << s[1];
   ExpectLines(s[1], {"Status: ] PEGUE A ESPADA", "  | Você pegou a espada.", "Aqui: MAÇÃ",
@@ -70,7 +70,8 @@ TEST_F(PlayTest, JsonGivesOneObjectPerInputWithTraysAndObjects) {
   EXPECT_EQ(steps[2]["input"].string, "pegue a maçã");
 
   EXPECT_EQ(Strings(steps[0]["trays"]["loc"]), (std::vector<std::string>{"ESPADA", "MAÇÃ"}));
-  EXPECT_EQ(Strings(steps[0]["trays"]["jog"]), (std::vector<std::string>{"ESCUDO"}));
+  // The record's word line as it is, synonyms and all.
+  EXPECT_EQ(Strings(steps[0]["trays"]["jog"]), (std::vector<std::string>{"ESCUDO:BROQUEL"}));
   EXPECT_EQ(Strings(steps[0]["suggestions"]["captions"]),
             (std::vector<std::string>{"Olhar em volta", "Quebrar tudo", ""}));
 
@@ -81,7 +82,7 @@ TEST_F(PlayTest, JsonGivesOneObjectPerInputWithTraysAndObjects) {
   EXPECT_EQ(steps[2]["status"].string, "] PEGUE A MAÇÃ");
   EXPECT_EQ(Strings(steps[2]["message"]), (std::vector<std::string>{"Você pegou a maçã."}));
   EXPECT_EQ(Strings(steps[2]["trays"]["loc"]), (std::vector<std::string>{"ESPADA"}));
-  EXPECT_EQ(Strings(steps[2]["trays"]["jog"]), (std::vector<std::string>{"ESCUDO", "MAÇÃ"}));
+  EXPECT_EQ(Strings(steps[2]["trays"]["jog"]), (std::vector<std::string>{"ESCUDO:BROQUEL", "MAÇÃ"}));
   EXPECT_EQ(steps[2]["objects"][2][2].string, "jog1");
   EXPECT_EQ(steps[2]["registers"]["31"].number, 5);
   EXPECT_EQ(steps[2]["registers"]["32"].number, 4);

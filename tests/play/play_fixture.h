@@ -41,11 +41,11 @@ class PlayTest : public ::testing::Test {
  protected:
   PlayTest() {
     folder.Data(".vrb", {"NORTE", "LESTE", "SUL", "OESTE", "PEGUE:PEGAR", "EXAMINE", "QUEBRE"});
-    folder.Data(".plr", {"ESPADA", "ESCUDO", "PEDRA", W("MAÇÃ")});
+    folder.Data(".plr", {"ESPADA", "ESCUDO:BROQUEL", "PEDRA", W("MAÇÃ")});
     folder.Data(".msg", {"mensagens", W("Não entendi."), W("Não vejo isso."), W("Não há saída.")});
     std::vector<std::string> objects;
     for (const auto& r : {Record("ESPADA", W("a espada de aço"), "sala", "....................", "espada.bmp"),
-                          Record("ESCUDO", "o escudo", "jog1", "X...................", "escudo.bmp"),
+                          Record("ESCUDO:BROQUEL", "o escudo", "jog1", "X...................", "escudo.bmp"),
                           Record(W("MAÇÃ"), W("a maçã"), "sala", "....................", "maca.bmp")})
       objects.insert(objects.end(), r.begin(), r.end());
     folder.Data(".obj", objects);

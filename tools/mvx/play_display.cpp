@@ -10,12 +10,13 @@ namespace mvx::tool {
 
 namespace {
 
+// An object's word line holds its synonyms separated by ":"; a person reads the first.
 std::string WordList(const std::vector<std::string>& words) {
   if (words.empty()) return "(nada)";
   std::string s;
   for (const std::string& w : words) {
     if (!s.empty()) s += ", ";
-    s += Cp1252ToUtf8(w);
+    s += Cp1252ToUtf8(std::string_view(w).substr(0, w.find(':')));
   }
   return s;
 }
