@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExpectCase{"AMatchingWalkSucceeds", kGood, kGoodInput, 0,
                    {"transcrição conferida: 3 passos e o início"}, {}},
+        ExpectCase{"ByteOrderMarksOpeningBothFilesAreNoText",
+                   "\xEF\xBB\xBF> !sg1\nUma sala de pedra.\n", "\xEF\xBB\xBF!sg1\n", 0,
+                   {"conferida: 1 passo,"}, {}},
         ExpectCase{"WithoutAStartBlockTheStartIsNotChecked",
                    "> !sg1\nUma sala de pedra.\n", "!sg1\n", 0, {"conferida: 1 passo,"}, {}},
         ExpectCase{"AnEmptyBlockExpectsAnEmptyMessageArea", "> !tick\n", "!tick\n", 1, {},

@@ -36,10 +36,14 @@ class Player {
     const bool prompt = !json_ && !transcript_ && ::isatty(STDIN_FILENO);
     std::string line;
     int step = 0;
+    bool first = true;
     while (true) {
       if (prompt) std::cout << "> " << std::flush;
       if (!std::getline(std::cin, line)) break;
       if (line.ends_with('\r')) line.pop_back();
+      // Walkthroughs saved by some editors begin with a byte order mark.
+      if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+      first = false;
       const PlayInput input = ParsePlayInput(line);
       if (input.kind == PlayInput::Kind::Comment) continue;
       ++step;
