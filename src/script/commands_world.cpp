@@ -350,6 +350,8 @@ int CmdXPoe(Game& g, const LineCode& c) {
     RedrawTrays(g);
   }
   const GameState& s = g.State();
+  // Both must be at hand: the object lying here, the container here or carried. Anything else
+  // would let a script put things into a chest in another room.
   if (!LyingHere(s, k)) {
     AnswerAbout(g, 13, k);
     return kNextLine;
