@@ -125,6 +125,13 @@ void Game::RunCurrent(std::int32_t& counter) { RunList(state_.CurrentScript, cou
 void Game::RunRuntime(std::int32_t& counter) { RunList(state_.RuntimeScript, counter, true); }
 
 void Game::RunList(ScriptList& list, std::int32_t& counter, bool runtime) {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(runDepth_);
+  if (runDepth_ > kMaxRunDepth)
+    throw ScriptError(std::string("Scripts encadeados demais: um script volta a chamar a si mesmo?"_w));
   // The list is read afresh before every line: a line may replace it (re-entrant runs share
   // CurrentScript and LineCounter).
   while (counter >= 0 && static_cast<std::size_t>(counter) < list.size()) {

@@ -85,6 +85,9 @@ class Game {
   // The run loop over CurrentScript or RuntimeScript with the given counter.
   void RunCurrent(std::int32_t& counter);
   void RunRuntime(std::int32_t& counter);
+  // Runs nest (a script starting another, an exit section going elsewhere); beyond this depth
+  // a run is a failure instead of exhausting the stack.
+  static constexpr int kMaxRunDepth = 256;
   // The list a line being executed belongs to: RuntimeScript while RuntimeMark is set.
   ScriptList& ActiveList() { return state_.RuntimeMark ? state_.RuntimeScript : state_.CurrentScript; }
 
@@ -142,6 +145,7 @@ class Game {
   bool timer1On_ = false;
   bool timer2On_ = false;
   int timer2Interval_ = 1000;
+  int runDepth_ = 0;
 };
 
 }  // namespace mvx

@@ -112,6 +112,16 @@ TEST_F(RunScriptTest, AScriptCanHandOverToItself) {
   EXPECT_EQ(NonZero(), (std::map<int, std::int32_t>{{1, 50}}));
 }
 
+TEST_F(RunScriptTest, EndlessSelfCallsFailInsteadOfExhaustingTheStack) {
+  // Each pass counts, then starts itself again before its own end: the runs only ever nest.
+  EXPECT_FALSE(Run({"inc 1", "script laco", "inc 9"}, "laco"));
+  EXPECT_EQ(R(1), Game::kMaxRunDepth);
+  EXPECT_EQ(R(9), 0);
+  // The game goes on: the next event runs from the top again.
+  ASSERT_TRUE(Run({"inc 2"}, "outro"));
+  EXPECT_EQ(R(2), 1);
+}
+
 // ---- jumps ------------------------------------------------------------------------------------
 
 TEST_F(RunScriptTest, JumpsReachTheFirstOfTwoEqualLabels) {
