@@ -130,6 +130,8 @@ void Game::RunList(ScriptList& list, std::int32_t& counter, bool runtime) {
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
   } depth(runDepth_);
+  const bool handOverRun = startingHandOver_;
+  startingHandOver_ = false;
   if (runDepth_ > kMaxRunDepth)
     throw ScriptError(std::string("Scripts encadeados demais: um script volta a chamar a si mesmo?"_w));
   // The list is read afresh before every line: a line may replace it (re-entrant runs share
@@ -169,7 +171,35 @@ void Game::RunList(ScriptList& list, std::int32_t& counter, bool runtime) {
       counter = counter + 1;
     else
       counter = r;
+    if (handOverPending_) break;
   }
+  // A run started by a hand-over returns its own hand-over to the loop below, one level up.
+  if (handOverRun) return;
+  while (handOverPending_) {
+    const std::string name = std::move(handOver_);
+    handOver_.clear();
+    handOverPending_ = false;
+    startingHandOver_ = true;
+    try {
+      RunScript(name);
+    } catch (...) {
+      startingHandOver_ = false;
+      handOverPending_ = false;
+      throw;
+    }
+    startingHandOver_ = false;
+    // As after a nested run: the "script" line ended the run that held it.
+    counter = kEndRun;
+  }
+}
+
+void Game::HandOver(const std::string& name) {
+  if (runDepth_ == 0) {
+    RunScript(name);  // a line executed on its own, outside any run
+    return;
+  }
+  handOver_ = name;
+  handOverPending_ = true;
 }
 
 // ---- timers ---------------------------------------------------------------------------------

@@ -85,9 +85,13 @@ class Game {
   // The run loop over CurrentScript or RuntimeScript with the given counter.
   void RunCurrent(std::int32_t& counter);
   void RunRuntime(std::int32_t& counter);
-  // Runs nest (a script starting another, an exit section going elsewhere); beyond this depth
-  // a run is a failure instead of exhausting the stack.
+  // Runs nest (an exit section going elsewhere, a location entered from a script); beyond this
+  // depth a run is a failure instead of exhausting the stack.
   static constexpr int kMaxRunDepth = 256;
+  // "script": the named script takes over from the run in progress, which ends. Inside a run
+  // the new script starts when that run's loop ends, in the same stack frame, so that scripts
+  // handing over to each other (an animation that restarts itself) never nest.
+  void HandOver(const std::string& name);
   // The list a line being executed belongs to: RuntimeScript while RuntimeMark is set.
   ScriptList& ActiveList() { return state_.RuntimeMark ? state_.RuntimeScript : state_.CurrentScript; }
 
@@ -146,6 +150,12 @@ class Game {
   bool timer2On_ = false;
   int timer2Interval_ = 1000;
   int runDepth_ = 0;
+  // The script a "script" line handed over to, waiting for its run's loop to end.
+  std::string handOver_;
+  bool handOverPending_ = false;
+  // Set while a hand-over starts its script: that run leaves its own hand-over to the loop
+  // that started it.
+  bool startingHandOver_ = false;
 };
 
 }  // namespace mvx

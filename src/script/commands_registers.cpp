@@ -191,7 +191,7 @@ int CmdFim(Game& g, const LineCode&) { return static_cast<int>(g.ActiveList().si
 
 int CmdScript(Game& g, const LineCode& c) {
   if (c.args.empty()) return kNextLine;
-  g.RunScript(c.args);
+  g.HandOver(c.args);
   return kEndRun;
 }
 

@@ -112,12 +112,31 @@ TEST_F(RunScriptTest, AScriptCanHandOverToItself) {
   EXPECT_EQ(NonZero(), (std::map<int, std::int32_t>{{1, 50}}));
 }
 
-TEST_F(RunScriptTest, EndlessSelfCallsFailInsteadOfExhaustingTheStack) {
-  // Each pass counts, then starts itself again before its own end: the runs only ever nest.
-  EXPECT_FALSE(Run({"inc 1", "script laco", "inc 9"}, "laco"));
-  EXPECT_EQ(R(1), Game::kMaxRunDepth);
+TEST_F(RunScriptTest, HandOversInALoopNeverNest) {
+  // An animation that restarts itself by "script" as many times as it likes.
+  ASSERT_TRUE(Run({"inc 1", "se< 1,20000,:de_novo", "fim", ":de_novo", "script laco", "inc 9"},
+                  "laco"));
+  EXPECT_EQ(R(1), 20000);
   EXPECT_EQ(R(9), 0);
-  // The game goes on: the next event runs from the top again.
+  EXPECT_EQ(S().LineCounter, 65000);
+}
+
+TEST_F(RunScriptTest, AHandOverStartsOnlyWhenTheRunThatAskedForItHasEnded) {
+  // "irpara" runs the exit section, which hands over to "b"; "b" runs before the move goes on,
+  // so it still sees the old location, and the new location's script runs after it.
+  folder.Script("b", {"reg 2,1", "ifloc= sala,:velha", "fim", ":velha", "reg 3,1"});
+  folder.Script("quarto", {"reg 4,1"});
+  S().CurrentLocation = "sala";
+  ASSERT_TRUE(Run({"irpara quarto", "fim", ":saida", "script b", "reg 9,1"}, "sala"));
+  EXPECT_EQ(NonZero(), (std::map<int, std::int32_t>{{2, 1}, {3, 1}, {4, 1}}));
+}
+
+TEST_F(RunScriptTest, EndlessNestingFailsInsteadOfExhaustingTheStack) {
+  // Leaving "sala" runs its exit section, which leaves "sala" again, which runs the section...
+  EXPECT_FALSE(Run({"irpara sala", "fim", ":saida", "inc 1", "irpara sala"}, "sala"));
+  EXPECT_GE(R(1), Game::kMaxRunDepth - 2);
+  ASSERT_EQ(H().view.errors.size(), 1u);
+  // The game goes on.
   ASSERT_TRUE(Run({"inc 2"}, "outro"));
   EXPECT_EQ(R(2), 1);
 }
