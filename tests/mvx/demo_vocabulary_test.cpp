@@ -107,12 +107,14 @@ TEST_F(DemoVocabulary, ObjectsAreWholeRecordsOfNouns) {
     EXPECT_FALSE(objects[k + 1].empty()) << word << " has no description";
     EXPECT_NO_THROW((void)std::stoi(objects[k + 5])) << word << " has no size";
     // Inside a container (flag 2): the place is the container's word, as x_poe writes it.
-    if (flags.size() > 1 && flags[1] == 'X')
+    if (flags.size() > 1 && flags[1] == 'X') {
       EXPECT_NE(std::find(words.begin(), words.end(), place), words.end()) << word << " in " << place;
+    }
     // A picture named for the tray must be on the content server.
     const std::string& picture = objects[k + 6];
-    if (!picture.empty())
+    if (!picture.empty()) {
       EXPECT_TRUE(std::filesystem::exists(std::string(MVX_DEMO_DIR) + "/" + picture)) << picture;
+    }
   }
 }
 
