@@ -185,7 +185,9 @@ TEST(Demo, ClockAndWindRunWithoutErrors) {
   EXPECT_EQ(NamedRegister(j, "badaladas"), 1);
   EXPECT_EQ(NamedRegister(j, "rajadas"), 1);
   EXPECT_EQ(NamedRegister(j, "frio"), 1);
-  EXPECT_EQ(j["message"][0].string, "Um sopro de vento faz o sino parado da torre soar baixinho.");
+  // The bell adds its line under what the player was reading.
+  ASSERT_EQ(j["message"].size(), 2u);
+  EXPECT_EQ(j["message"][1].string, "Um sopro de vento faz o sino parado da torre soar baixinho.");
 }
 
 TEST(Demo, BuiltFilesGiveTheirSourcesBack) {
