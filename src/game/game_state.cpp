@@ -55,11 +55,18 @@ bool GameState::ObjectFlag(int index, int flag) const {
 
 int GameState::CountObjects(std::string_view where) const {
   if (ObjectList.empty()) return 0;
+  // Clear is "." or no character, as "list" and the trays read it: what "conta" counts is what
+  // they show, even for a flags line holding other characters.
+  auto clear = [this](int k, int flag) {
+    const std::string_view flags = ObjectField(k, kObjFlags);
+    const std::size_t pos = static_cast<std::size_t>(flag - 1);
+    return pos >= flags.size() || flags[pos] == '.';
+  };
   const int last = static_cast<int>((ObjectList.size() - 1) / kObjLines);
   int n = 0;
   if (where == "loc") {
     for (int k = 0; k <= last; ++k)
-      if (!ObjectFlag(k, 1) && ObjectField(k, kObjPlace) == CurrentLocation && !ObjectFlag(k, 8))
+      if (clear(k, 1) && ObjectField(k, kObjPlace) == CurrentLocation && clear(k, 8))
         ++n;
   } else if (where == "jog") {
     for (int k = 0; k <= last; ++k)

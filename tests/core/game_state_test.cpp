@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"inside a container here", "sala", Flags({2}), 1, 0},
         CountCase{"short flags line reads clear", "sala", ".......", 1, 0},
         CountCase{"short flags line with flag 1", "jog1", "X", 0, 1},
-        CountCase{"place compares case-sensitively", "Sala", Flags({}), 0, 0}));
+        CountCase{"place compares case-sensitively", "Sala", Flags({}), 0, 0},
+        // Neither "X" nor ".": not clear, so not listed or shown here, and not carried either.
+        CountCase{"other character in flag 1", "sala", "-..................", 0, 0},
+        CountCase{"other character in flag 8", "sala", ".......-............", 0, 0}));
 
 TEST(GameStateCount, OtherWordsCountNothing) {
   GameState s;
