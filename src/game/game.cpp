@@ -194,7 +194,7 @@ void Game::RunList(ScriptList& list, std::int32_t& counter, bool runtime) {
 }
 
 void Game::HandOver(const std::string& name) {
-  if (runDepth_ == 0) {
+  if (runDepth_ == eventBaseDepth_) {
     RunScript(name);  // a line executed on its own, outside any run
     return;
   }

@@ -112,6 +112,14 @@ class Game {
   template <class F>
   bool HandleEvent(F&& handler) {
     if (transferBusy_) return false;
+    // An event let in by a run that waits (a stepped effect) is not part of that run: a line
+    // the event executes on its own stands outside any run.
+    struct EventBase {
+      int& base;
+      int saved;
+      EventBase(int& b, int depth) : base(b), saved(b) { base = depth; }
+      ~EventBase() { base = saved; }
+    } eventBase(eventBaseDepth_, runDepth_);
     try {
       handler();
       return true;
@@ -150,6 +158,8 @@ class Game {
   bool timer2On_ = false;
   int timer2Interval_ = 1000;
   int runDepth_ = 0;
+  // runDepth_ when the innermost event began.
+  int eventBaseDepth_ = 0;
   // The script a "script" line handed over to, waiting for its run's loop to end.
   std::string handOver_;
   bool handOverPending_ = false;

@@ -131,6 +131,22 @@ TEST_F(RunScriptTest, AHandOverStartsOnlyWhenTheRunThatAskedForItHasEnded) {
   EXPECT_EQ(NonZero(), (std::map<int, std::int32_t>{{2, 1}, {3, 1}, {4, 1}}));
 }
 
+TEST_F(RunScriptTest, AScriptLineOfAnEventLetInByAWaitingRunStartsAtOnce) {
+  folder.Script("x", {"inc 2"});
+  bool once = false;
+  H().events.onPump = [&] {
+    if (once) return;
+    once = true;
+    G().HandleEvent([&] { Exec("script x"); });
+    R(3) = R(2);  // what the event left behind
+  };
+  ASSERT_TRUE(Run({"efeito fadeoff,0", "inc 1"}, "a"));
+  EXPECT_EQ(R(3), 1);
+  // The waiting run goes on over the list and counter it shares with x, which x left at its end.
+  EXPECT_EQ(R(2), 1);
+  EXPECT_EQ(R(1), 0);
+}
+
 TEST_F(RunScriptTest, EndlessNestingFailsInsteadOfExhaustingTheStack) {
   // Leaving "sala" runs its exit section, which leaves "sala" again, which runs the section...
   EXPECT_FALSE(Run({"irpara sala", "fim", ":saida", "inc 1", "irpara sala"}, "sala"));
