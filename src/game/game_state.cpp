@@ -53,23 +53,25 @@ bool GameState::ObjectFlag(int index, int flag) const {
   return flag >= 1 && pos < flags.size() && flags[pos] == 'X';
 }
 
+bool GameState::ObjectFlagClear(int index, int flag) const {
+  const std::string_view flags = ObjectField(index, kObjFlags);
+  const std::size_t pos = static_cast<std::size_t>(flag - 1);
+  return flag >= 1 && (pos >= flags.size() || flags[pos] == '.');
+}
+
 int GameState::CountObjects(std::string_view where) const {
   if (ObjectList.empty()) return 0;
   // Clear is "." or no character, as "list" and the trays read it: what "conta" counts is what
   // they show, even for a flags line holding other characters.
-  auto clear = [this](int k, int flag) {
-    const std::string_view flags = ObjectField(k, kObjFlags);
-    const std::size_t pos = static_cast<std::size_t>(flag - 1);
-    return pos >= flags.size() || flags[pos] == '.';
-  };
-  const int last = static_cast<int>((ObjectList.size() - 1) / kObjLines);
+  const int records = RecordCount();
   int n = 0;
   if (where == "loc") {
-    for (int k = 0; k <= last; ++k)
-      if (clear(k, 1) && ObjectField(k, kObjPlace) == CurrentLocation && clear(k, 8))
+    for (int k = 0; k < records; ++k)
+      if (ObjectFlagClear(k, 1) && ObjectField(k, kObjPlace) == CurrentLocation &&
+          ObjectFlagClear(k, 8))
         ++n;
   } else if (where == "jog") {
-    for (int k = 0; k <= last; ++k)
+    for (int k = 0; k < records; ++k)
       if (ObjectFlag(k, 1) && ObjectField(k, kObjPlace) == PlayerName) ++n;
   }
   return n;

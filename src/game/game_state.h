@@ -113,10 +113,17 @@ struct GameState {
 
   // Number of complete object records (the lookup scans these).
   int ObjectCount() const { return static_cast<int>(ObjectList.size() / kObjLines); }
+  // Number of records, counting a last one the list holds only part of.
+  int RecordCount() const {
+    return static_cast<int>((ObjectList.size() + kObjLines - 1) / kObjLines);
+  }
   // Line `line` of record `index` (from 0); empty when the list is too short.
   std::string_view ObjectField(int index, int line) const;
   // Flag 1..20 of record `index`: a missing position reads as clear.
   bool ObjectFlag(int index, int flag) const;
+  // Flag 1..20 of record `index` is clear: "." or no character at all. Any other character is
+  // neither set nor clear.
+  bool ObjectFlagClear(int index, int flag) const;
 };
 
 }  // namespace mvx

@@ -76,12 +76,6 @@ void GoToLocation(Game& game, const std::string& name) {
   DrawPlayerTray(game);
 }
 
-bool ObjectFlagClear(const GameState& state, int index, int flag) {
-  const std::string_view flags = state.ObjectField(index, kObjFlags);
-  const std::size_t pos = static_cast<std::size_t>(flag - 1);
-  return flag >= 1 && (pos >= flags.size() || flags[pos] == '.');
-}
-
 void SetObjectFlag(GameState& state, int index, int flag, bool set) {
   if (index < 0 || flag < 1 || flag > 20) return;
   const std::size_t at = static_cast<std::size_t>(index) * kObjLines + kObjFlags;

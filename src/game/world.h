@@ -23,8 +23,4 @@ void GoToLocation(Game& game, const std::string& name);
 // flag is first extended with "." to 20 characters.
 void SetObjectFlag(GameState& state, int index, int flag, bool set);
 
-// Flag 1..20 of record `index` is clear: its character is "." or missing. A flag is set only by
-// "X", so a line holding any other character there has the flag neither set nor clear.
-bool ObjectFlagClear(const GameState& state, int index, int flag);
-
 }  // namespace mvx

@@ -40,12 +40,12 @@ void DrawTray(Game& game, Bitmap& shown, std::array<std::int32_t, 12>& slots, bo
   slots.fill(0);
 
   const std::string& place = carried ? s.PlayerName : s.CurrentLocation;
-  const int records = static_cast<int>((s.ObjectList.size() + kObjLines - 1) / kObjLines);
+  const int records = s.RecordCount();
   Bitmap picture;
   int x = 0, y = 0, count = 0;
   for (int j = 0; j < records; ++j) {
-    const bool here = carried ? s.ObjectFlag(j, 1) : ObjectFlagClear(s, j, 1);
-    if (!here || s.ObjectField(j, kObjPlace) != place || !ObjectFlagClear(s, j, 8))
+    const bool here = carried ? s.ObjectFlag(j, 1) : s.ObjectFlagClear(j, 1);
+    if (!here || s.ObjectField(j, kObjPlace) != place || !s.ObjectFlagClear(j, 8))
       continue;
     const std::string name(s.ObjectField(j, kObjPicture));
     if (name.empty() || !LoadTrayPicture(game, picture, name)) continue;

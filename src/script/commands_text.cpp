@@ -48,7 +48,7 @@ std::string ObjectReference(const GameState& s, std::string_view t) {
     if (n < 1 || line >= static_cast<std::int64_t>(s.ObjectList.size())) OutOfBounds(n);
     return s.ObjectList[static_cast<std::size_t>(line)];
   }
-  const int records = s.ObjectList.empty() ? 0 : static_cast<int>((s.ObjectList.size() - 1) / kObjLines) + 1;
+  const int records = s.RecordCount();
   for (int k = records - 1; k >= 0; --k)
     if (s.ObjectField(k, kObjWord) == t) return std::string(s.ObjectField(k, kObjDescription));
   return "?";

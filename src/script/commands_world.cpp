@@ -27,9 +27,7 @@ int JumpTo(Game& g, std::string_view label) {
   return g.ActiveList().FindLine(LabelLine(label));
 }
 
-int Records(const GameState& s) {
-  return s.ObjectList.empty() ? 0 : static_cast<int>((s.ObjectList.size() - 1) / kObjLines) + 1;
-}
+int Records(const GameState& s) { return s.RecordCount(); }
 
 std::string Field(const GameState& s, int k, int line) { return std::string(s.ObjectField(k, line)); }
 
@@ -41,7 +39,7 @@ void SetField(GameState& s, int k, int line, std::string text) {
 }
 
 bool Set(const GameState& s, int k, int flag) { return s.ObjectFlag(k, flag); }
-bool Clear(const GameState& s, int k, int flag) { return ObjectFlagClear(s, k, flag); }
+bool Clear(const GameState& s, int k, int flag) { return s.ObjectFlagClear(k, flag); }
 
 bool Carried(const GameState& s, int k) {
   return s.ObjectField(k, kObjPlace) == s.PlayerName && Set(s, k, 1);
